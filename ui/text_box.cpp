@@ -1,16 +1,32 @@
 #include "ui/text_box.h"
 
 #include "ui/qt_convert.h"
+#include "ui/steady_palette.h"
 #include "ui/window.h"
 
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace ui {
 
 using namespace detail;
 
 namespace {
+
+// A one-line read-only box that does not select its text when the focus comes to it: there is
+// nothing to type over, and a selected text reads as something chosen.
+class LineBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        deselect();
+    }
+};
 
 QWidget* makeEditor(QWidget* parent, const TextBox::Options& options) {
     if (options.multiLine) {
@@ -22,9 +38,10 @@ QWidget* makeEditor(QWidget* parent, const TextBox::Options& options) {
                                                                    : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        holdSteadyPalette(edit->verticalScrollBar());
         return edit;
     }
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new LineBox(parent);
     edit->setReadOnly(true);
     edit->setAlignment(options.align == Align::Centre ? Qt::AlignCenter
                                                       : Qt::AlignLeft | Qt::AlignVCenter);
@@ -35,8 +52,33 @@ QWidget* makeEditor(QWidget* parent, const TextBox::Options& options) {
 
 TextBox::TextBox(Window& window, const std::string& objectName, const Rect& twips, Options options)
     : Control(makeEditor(window.clientArea(), options), objectName, twips),
-      multiLine_(options.multiLine) {
+      multiLine_(options.multiLine), mark_(options.mark) {
     widget_->setVisible(options.visible);
+    hideSelection();
+}
+
+void TextBox::setBackColor(ColourNumber colour) {
+    Control::setBackColor(colour);
+    hideSelection();
+}
+
+void TextBox::setForeColor(ColourNumber colour) {
+    Control::setForeColor(colour);
+    hideSelection();
+}
+
+// A mark's selection is drawn in the box's own colours, so that whatever is selected, by the
+// mouse or otherwise, the mark reads the same.
+void TextBox::hideSelection() {
+    if (!mark_) {
+        return;
+    }
+    QPalette p = widget_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Highlight, p.color(group, QPalette::Base));
+        p.setColor(group, QPalette::HighlightedText, p.color(group, QPalette::Text));
+    }
+    widget_->setPalette(p);
 }
 
 void TextBox::setText(const std::string& text) {
