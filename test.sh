@@ -3,8 +3,13 @@
 #   ./test.sh             the ordinary build
 #   ./test.sh --sanitize  the same suite built with AddressSanitizer, UndefinedBehaviorSanitizer
 #                         and leak detection
+#   ./test.sh --windows   KEB for Windows: the static toolkit (cached), keb.exe, the installer and
+#                         the suite under Wine, and two builds compared byte for byte
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ "${1:-}" = "--windows" ]; then
+    exec scripts/windows.sh all
+fi
 . scripts/setup.sh
 # shellcheck disable=SC2086
 ensure_packages $BUILD_PACKAGES $TEST_PACKAGES $DISPLAY_PACKAGES
