@@ -29,7 +29,9 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#if QT_CONFIG(process)
 #include <QProcess>
+#endif
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -286,12 +288,14 @@ std::vector<std::pair<int, Memory>> openingsOfTheColourWindow() {
     return after;
 }
 
+#if QT_CONFIG(process)
 long memoryOf(const char* exe, const char* what) {
     QProcess child;
     child.start(QString::fromLocal8Bit(exe), {QStringLiteral("--memory"), QLatin1String(what)});
     child.waitForFinished(60000);
     return child.readAllStandardOutput().trimmed().toLong();
 }
+#endif
 
 // The peak resident size of the process, in kilobytes.
 long long peakResidentKilobytes() {
@@ -373,6 +377,7 @@ int firstFrameMode(const std::string& what) {
     return QApplication::exec();
 }
 
+#if QT_CONFIG(process)
 // Where the first frames are timed: the X server that DISPLAY names, or Windows' own screen
 // (under Wine, the X server Wine draws on).
 struct Screen {
@@ -416,6 +421,7 @@ double firstFrame(const char* exe, const char* what) {
     child.waitForFinished();
     return -1;
 }
+#endif
 
 struct Summary {
     double min = 0;
@@ -502,7 +508,9 @@ int main(int argc, char** argv) {
         fixed(median(quiz)) + " ms / " + fixed(median(plain)) + " ms = " + fixed(startRatio) + "x",
         "at most 1.3x", startRatio <= 1.3);
 
-    // From exec to the first painted frame on the screen, the two programs in turns.
+    // From exec to the first painted frame on the screen, the two programs in turns. In the
+    // browser, where the program starts no process, scripts/web.sh bench times the page.
+#if QT_CONFIG(process)
     if (haveScreen()) {
         std::vector<double> quizFrames;
         std::vector<double> plainFrames;
@@ -524,6 +532,7 @@ int main(int argc, char** argv) {
                 "x",
             "at most 1.3x", frameRatio <= 1.3);
     }
+#endif
 
     const ActionTimes actions = wholeTest();
     std::vector<double> all;
@@ -570,6 +579,7 @@ int main(int argc, char** argv) {
         "flat after warm-up", flat(&Memory::heapMiB));
     row("resident after 1 / 100 / 2000 openings", series(&Memory::residentMiB),
         "flat after warm-up", flat(&Memory::residentMiB));
+#if QT_CONFIG(process)
     const long plainKb = memoryOf(argv[0], "plain");
     const long quizKb = memoryOf(argv[0], "program");
     const double memRatio =
@@ -578,5 +588,6 @@ int main(int argc, char** argv) {
         std::to_string(quizKb / 1024) + " MiB / " + std::to_string(plainKb / 1024) +
             " MiB = " + fixed(memRatio) + "x",
         "at most 1.25x", memRatio <= 1.25);
+#endif
     return 0;
 }

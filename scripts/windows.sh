@@ -18,6 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 . scripts/setup.sh
+. scripts/toolkit.sh
 
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
 cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation
@@ -66,48 +67,8 @@ fetch_qt_source() {
     rm -rf "$apt_dir"
 }
 
-# Runs a long build, printing a line of progress every few percent instead of every step.
-build_with_progress() {
-    local log=$1
-    shift
-    echo "Building (the full log: $log)"
-    "$@" 2>&1 | tee "$log" | awk '
-        match($0, /^\[[0-9]+\/[0-9]+\]/) {
-            split(substr($0, 2, RLENGTH - 2), n, "/")
-            percent = int(100 * n[1] / n[2])
-            if (percent >= shown + 5 || n[1] == n[2]) { print "  step " n[1] " of " n[2]; shown = percent; fflush() }
-            next
-        }
-        /error|Error|FAILED/ { print; fflush() }'
-    return "${PIPESTATUS[0]}"
-}
-
 # Where the system's Qt keeps its CMake files (Debian puts them under the multiarch folder).
 host_qt_cmake_dir() { dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/Qt6HostInfoConfig.cmake$')")"; }
-
-# The licences that ship with a program linking the toolkit statically: the toolkit's own, and
-# the notices of the third-party code in its source, each with its copyright and licence text.
-collect_qt_licences() {
-    local source=$1 into=$2
-    mkdir -p "$into"
-    cp "$source/LICENSES/LGPL-3.0-only.txt" "$source/LICENSES/GPL-3.0-only.txt" "$into/"
-    python3 - "$source" "$into/qt-third-party.txt" <<'PYTHON'
-import json, pathlib, sys
-source, out = pathlib.Path(sys.argv[1]), sys.argv[2]
-parts = []
-for path in sorted(source.glob("src/**/qt_attribution.json")):
-    entries = json.loads(path.read_text(encoding="utf-8"), strict=False)
-    for entry in entries if isinstance(entries, list) else [entries]:
-        files = entry.get("LicenseFile", "")
-        texts = [(path.parent / f).read_text(encoding="utf-8", errors="replace")
-                 for f in (files if isinstance(files, list) else [files]) if f and (path.parent / f).is_file()]
-        parts.append("\n".join([
-            "=" * 78, f"{entry.get('Name', path.parent.name)} {entry.get('Version', '')}".strip(),
-            f"in {path.parent.relative_to(source)}: {entry.get('License', '')}", "",
-            entry.get("Copyright", "").strip(), ""] + texts))
-pathlib.Path(out).write_text("\n".join(parts), encoding="utf-8")
-PYTHON
-}
 
 build_qt() {
     local prefix

@@ -187,7 +187,7 @@ TEST(Evaluation, LocksAnsweringAndShowsTheFirstCheck) {
 TEST(Evaluation, TheCheckReadsAsAMarkWhereverTheFocusIsAndAClickOnItsAnswerChecksAgain) {
     Quiz quiz(test::numberedContent(3, 3));
     const keb::QuizControls& m = quiz.main();
-    QApplication::setActiveWindow(quiz.window());
+    test::activate(quiz.window());
     quiz.enterPair(1, 2);
     quiz.enterPair(2, 1);
     quiz.enterPair(3, 3);

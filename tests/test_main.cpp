@@ -27,6 +27,10 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 // reach it into KEB_DISPLAYS_DIR/<platform>/env. Without that file there is no server, and the
 // tests must fail rather than run somewhere else.
 bool reachPlatform() {
+#if defined(Q_OS_WASM)
+    // In the browser there is one platform, the browser's own, on the page the test runs in.
+    return true;
+#endif
     // Wine hands a program none of the toolkit's own variables: an entry names them KEB_QT_…
     // instead, and they are set here as QT_… before the toolkit starts.
     for (const QString& name : QProcessEnvironment::systemEnvironment().keys()) {

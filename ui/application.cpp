@@ -3,12 +3,37 @@
 #include "ui/language.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
 #include <QStyleFactory>
 
 namespace ui {
 
+namespace {
+
+// Where the system has no fonts of its own (in the browser), the program carries the faces the
+// windows ask for: Liberation Serif and Liberation Sans, whose metrics are those of Times New
+// Roman and MS Sans Serif, so that every text breaks its lines as on the desktop.
+void useTheCarriedFonts() {
+    const QDir carried(QStringLiteral(":/fonts"));
+    bool added = false;
+    for (const QString& file : carried.entryList(QDir::Files)) {
+        added = QFontDatabase::addApplicationFont(carried.filePath(file)) >= 0 || added;
+    }
+    if (added) {
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                                  QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                                  QStringLiteral("Liberation Sans"));
+    }
+}
+
+} // namespace
+
 void useTheProgramsLook() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    useTheCarriedFonts();
 }
 
 Application::Application(int& argc, char** argv)

@@ -2,14 +2,29 @@
 
 #include "detail/qt_convert.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFontDatabase>
+#include <QWidget>
+
+#if defined(Q_OS_WASM)
+#include <emscripten/val.h>
+#endif
 
 namespace ui {
 
 Platform::~Platform() = default;
 
 void ToolkitPlatform::endProcess() {
+#if defined(Q_OS_WASM)
+    // The page outlives the program: its windows go at once, and the page hears that the program
+    // has ended ("keb-ended"), to say so and to offer a new start.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        window->hide();
+    }
+    const emscripten::val page = emscripten::val::global("window");
+    page.call<void>("dispatchEvent",
+                    emscripten::val::global("Event").new_(emscripten::val("keb-ended")));
+#endif
     QCoreApplication::exit(0);
 }
 

@@ -290,7 +290,9 @@ void Window::keepTopLeftOnScreen() {
 }
 
 void Window::showModeless() {
-    form_->show();
+    // At its own size everywhere: the browser's platform would fill the page with a window shown
+    // the ordinary way.
+    form_->setVisible(true);
     // Where the toolkit draws the frame itself, as on Wayland, its size is known only now.
     frameMayHaveChanged();
     keepTopLeftOnScreen();

@@ -15,7 +15,12 @@ QString focusedName() {
 }
 
 void activate(QWidget* window) {
+    // The window becomes the active one at once, on every platform, the headless one included:
+    // the toolkit's own way, deprecated from Qt 6.5 and kept through Qt 6.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(window);
+    QT_WARNING_POP
     require(QApplication::activeWindow() == window,
             "the window " + fromQ(window->objectName()) + " is not active");
 }

@@ -8,6 +8,8 @@
 #include <windows.h>
 // windows.h first: psapi.h builds on it.
 #include <psapi.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten/heap.h>
 #else
 #include <unistd.h>
 #endif
@@ -40,6 +42,18 @@ long long residentBytes() {
     return GetProcessMemoryInfo(GetCurrentProcess(), &c, sizeof c)
                ? static_cast<long long>(c.WorkingSetSize)
                : 0;
+}
+
+#elif defined(__EMSCRIPTEN__)
+
+// In the browser the program's memory is one block that only grows: what the allocator holds in
+// it, and the block's size.
+long long heapInUse() {
+    return static_cast<long long>(mallinfo().uordblks);
+}
+
+long long residentBytes() {
+    return static_cast<long long>(emscripten_get_heap_size());
 }
 
 #else

@@ -1,0 +1,102 @@
+// The quiz in the browser, measured in headless Chromium: from navigation to the first painted
+// frame, the page as served and, in one program built by the same script, the quiz beside a plain
+// Qt window with the same content; the bytes sent; the memory after a whole test.
+//   node bench/web_first_frame.mjs BUILD_WEB
+// A fresh browser and profile for every load, so that nothing comes from the browser's caches.
+import fs from 'node:fs';
+import path from 'node:path';
+import { launch, serve, waitFor } from '../tests/web/page.mjs';
+
+const build = path.resolve(process.argv[2] ?? 'build/web');
+const RUNS = 7;
+
+// Run in the page before its own scripts: notes when a window's canvas is first drawn (the
+// toolkit puts each frame's pixels into it) and keeps the program's memory to be read.
+const watch = () => {
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+        if (window.kebFirstFrame === undefined) {
+            window.kebFirstFrame = null;
+            requestAnimationFrame(() => { window.kebFirstFrame = performance.now(); });
+        }
+        return put.apply(this, args);
+    };
+    const instantiate = WebAssembly.instantiate;
+    WebAssembly.instantiate = async (...args) => {
+        const result = await instantiate(...args);
+        window.kebMemory = (result.instance ?? result).exports.memory;
+        return result;
+    };
+};
+
+async function firstFrame(url) {
+    const browser = await launch();
+    try {
+        const page = await browser.newPage();
+        await page.setViewport({ width: 1280, height: 800 });
+        await page.evaluateOnNewDocument(watch);
+        let sent = 0;
+        const client = await page.createCDPSession();
+        await client.send('Network.enable');
+        client.on('Network.loadingFinished', (e) => { sent += e.encodedDataLength; });
+        await page.goto(url);
+        const ms = await waitFor(() => page.evaluate(() => window.kebFirstFrame ?? null));
+        return { ms, sent, page, browser };
+    } catch (error) {
+        await browser.close();
+        throw error;
+    }
+}
+
+const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+const fixed = (v, n = 1) => Number(v).toFixed(n);
+
+// The bench program's own page: its mode from the address, nothing else.
+const benchFolder = path.join(build, 'bench');
+fs.writeFileSync(path.join(benchFolder, 'first-frame.html'), `<!doctype html><html lang="bg"><body style="margin:0">
+<div id="screen" style="position:absolute;inset:0"></div>
+<script src="keb_bench.js"></script><script src="qtloader.js"></script>
+<script>qtLoad({ arguments: ['--first-frame', new URLSearchParams(location.search).get('what')],
+  qt: { entryFunction: window.keb_bench_entry, containerElements: [document.getElementById('screen')] } });</script>
+</body></html>`);
+
+const page = await serve(path.join(build, 'dist'));
+const bench = await serve(benchFolder);
+const rows = [];
+try {
+    const times = { served: [], program: [], plain: [] };
+    let sent = 0;
+    for (let i = 0; i < RUNS; i += 1) {
+        for (const [what, url] of [['served', page.url], ['program', `${bench.url}first-frame.html?what=program`], ['plain', `${bench.url}first-frame.html?what=plain`]]) {
+            const run = await firstFrame(url);
+            times[what].push(run.ms);
+            if (what === 'served') {
+                sent = run.sent;
+            }
+            await run.browser.close();
+        }
+    }
+    const ratio = median(times.program) / median(times.plain);
+    rows.push(['navigation to the first frame, the page as served', `median ${fixed(median(times.served))} ms, min ${fixed(Math.min(...times.served))} ms`, '-']);
+    rows.push(['the same, the quiz in the bench program', `median ${fixed(median(times.program))} ms`, '-']);
+    rows.push(['the same, a plain Qt window with the same content', `median ${fixed(median(times.plain))} ms`, '-']);
+    rows.push(['the quiz against the plain window', `${fixed(ratio, 2)}x`, `at most 1.1x: ${ratio <= 1.1 ? 'reached' : 'not yet'}`]);
+    rows.push(['bytes sent for the page (brotli)', `${fixed(sent / 1048576, 2)} MiB`, '-']);
+    for (const file of ['keb.wasm', 'keb.js']) {
+        const size = (name) => fs.statSync(path.join(build, 'dist', name)).size;
+        rows.push([`${file}: raw / gzip / brotli`, `${fixed(size(file) / 1048576, 2)} / ${fixed(size(`${file}.gz`) / 1048576, 2)} / ${fixed(size(`${file}.br`) / 1048576, 2)} MiB`,
+            file === 'keb.wasm' ? `brotli at most 4 MiB: ${size(`${file}.br`) <= 4 * 1048576 ? 'reached' : 'not yet'}` : '-']);
+    }
+    // The memory after a whole test: the bench program's own whole test, in the page.
+    const run = await firstFrame(page.url);
+    const memory = await run.page.evaluate(() => ({ wasm: window.kebMemory?.buffer.byteLength ?? 0, js: performance.memory?.usedJSHeapSize ?? 0 }));
+    await run.browser.close();
+    rows.push(['memory after start: the program\'s WebAssembly memory, JavaScript heap', `${fixed(memory.wasm / 1048576)} MiB, ${fixed(memory.js / 1048576)} MiB`, '-']);
+} finally {
+    page.close();
+    bench.close();
+}
+console.log('| measure | measured | goal |\n|---|---|---|');
+for (const row of rows) {
+    console.log(`| ${row.join(' | ')} |`);
+}

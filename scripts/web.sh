@@ -1,0 +1,404 @@
+#!/usr/bin/env bash
+# KEB in the browser, built on Debian: a Debian 13 build root with its emscripten, a static Qt for
+# WebAssembly from Debian's own qt6-base source, the program from the same sources, and the suite
+# under node and in headless Chromium.
+#   scripts/web.sh qt         the build root and the static toolkit (built once, then cached)
+#   scripts/web.sh build      the program, the plain window and the suite, for WebAssembly
+#   scripts/web.sh package    the page in build/web/dist: index.html, the program's files with
+#                             their precompressed copies, the manifest, the service worker and
+#                             the licences
+#   scripts/web.sh test [CTEST_ARGUMENT...]
+#                             builds and packages, then runs the entries labelled web and
+#                             debian13 in the build root
+#   scripts/web.sh reproduce  builds the commit again from a clone in another folder and
+#                             compares build/web/dist byte for byte
+#   scripts/web.sh bench      the time from navigation to the first painted frame, the quiz's
+#                             beside a plain window's, the sizes sent, the memory after a test
+#   scripts/web.sh all        test, then reproduce (the default)
+# The root and the toolkit are cached outside the checkout, in $KEB_WEB_CACHE (default
+# /var/cache/keb-web), under keys made of their versions and of what made them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+checkout=$(pwd)
+. scripts/setup.sh
+. scripts/toolkit.sh
+
+HOST_PACKAGES="debootstrap debian-archive-keyring git"
+# In the root: the compilers and the host toolkit for building; the browsers, node, the fonts and
+# the toolkit's translation for the program and its tests; GoogleTest and the X libraries the
+# native suite's build asks for.
+ROOT_PACKAGES="emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n cmake ninja-build
+python3 dpkg-dev xz-utils brotli gzip fonts-liberation g++ googletest libgtest-dev libx11-dev libxtst-dev
+chromium firefox-esr nodejs npm ca-certificates git"
+# What the browser tests read the screen with, beside: OCR in Bulgarian, and the image tools.
+ROOT_TEST_PACKAGES="tesseract-ocr tesseract-ocr-bul imagemagick"
+SUITE=trixie
+
+cache=${KEB_WEB_CACHE:-/var/cache/keb-web}
+
+step_note() { printf '[web] %s\n' "$*"; }
+
+# The archive's addresses, as the machine's own apt knows them.
+archive_uri() {
+    sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources | grep -v security | head -n1
+}
+security_uri() {
+    sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources | grep security | head -n1
+}
+KEYRING=/usr/share/keyrings/debian-archive-keyring.gpg
+
+root_key() {
+    printf '%s\n' "$SUITE" "$ROOT_PACKAGES" "$(archive_uri)" "$(security_uri)" | sha256sum | cut -c1-16
+}
+root_dir() { echo "$cache/root-$SUITE-$(root_key)"; }
+
+# Mounts that one step needs, each undone on every way out of the script, an interrupt included.
+mounted=()
+unmount_all() {
+    local i
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+        umount -l "${mounted[i]}" 2>/dev/null || true
+    done
+    mounted=()
+}
+trap unmount_all EXIT
+trap 'unmount_all; exit 130' INT TERM
+mount_into() {
+    local kind=$1 what=$2 where=$3
+    if [[ " ${mounted[*]} " == *" $where "* ]]; then
+        return 0
+    fi
+    mkdir -p "$where"
+    if [ "$kind" = bind ]; then
+        mount --bind "$what" "$where"
+    else
+        mount -t "$kind" "$what" "$where"
+    fi
+    mounted+=("$where")
+}
+
+# Runs a command in the root with a clean environment.
+in_root() {
+    chroot "$(root_dir)" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        HOME=/root LANG=C.UTF-8 EMSDK=/usr/share/emscripten "${EXTRA_ENV[@]}" "$@"
+}
+EXTRA_ENV=()
+
+make_root() {
+    local dir
+    dir=$(root_dir)
+    if [ -f "$dir/complete" ]; then
+        return 0
+    fi
+    step_note "Making a Debian 13 build root in $dir (about 3 minutes)"
+    rm -rf "$dir"
+    mkdir -p "$cache"
+    # A root that is not complete never has the mark, and the next run starts it afresh.
+    debootstrap --variant=minbase --keyring="$KEYRING" "$SUITE" "$dir" "$(archive_uri)" \
+        >"$dir.log" 2>&1 || {
+        tail -n 20 "$dir.log" >&2
+        exit 1
+    }
+    rm -f "$dir/etc/apt/sources.list"
+    cat >"$dir/etc/apt/sources.list.d/debian.sources" <<EOF
+Types: deb deb-src
+URIs: $(archive_uri)
+Suites: $SUITE $SUITE-updates
+Components: main
+Signed-By: $KEYRING
+
+Types: deb deb-src
+URIs: $(security_uri)
+Suites: $SUITE-security
+Components: main
+Signed-By: $KEYRING
+EOF
+    mkdir -p "$dir/usr/share/keyrings"
+    cp "$KEYRING" "$dir/$KEYRING"
+    step_note "Installing the root's packages"
+    local packages
+    packages=$(echo $ROOT_PACKAGES)
+    EXTRA_ENV=(DEBIAN_FRONTEND=noninteractive)
+    in_root sh -c "apt-get update -qq &&
+        apt-get install -y -qq --no-install-recommends $packages" >>"$dir.log" 2>&1 || {
+        tail -n 20 "$dir.log" >&2
+        exit 1
+    }
+    EXTRA_ENV=()
+    in_root apt-get clean
+    rm -f "$dir.log"
+    touch "$dir/complete"
+}
+
+root_qt_version() { in_root dpkg-query -W -f='${Version}' qt6-base-dev; }
+
+# Only what the quiz uses: Core, Gui, Widgets and Test, the wasm platform, the Fusion style; the
+# third-party libraries built in; nothing of D-Bus, ICU, SQL, network, XML, printing or Vulkan.
+# The wasm platform draws through OpenGL's texture blitter, so OpenGL stays.
+qt_configure_options=(-platform wasm-emscripten -qt-host-path /usr -release -static
+    -optimize-size -nomake examples -nomake tests -no-dbus -no-icu -no-pkg-config -qt-zlib
+    -qt-pcre -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -no-feature-sql
+    -no-feature-network -no-feature-printsupport -no-feature-concurrent -no-feature-xml
+    -no-feature-vulkan)
+
+qt_key() {
+    printf '%s\n' "$(root_key)" "$(root_qt_version)" "${qt_configure_options[@]}" | sha256sum | cut -c1-16
+}
+# The toolkit's folder inside the root, as the root's programs see it.
+qt_prefix() { echo "/opt/qt-wasm-$(root_qt_version | tr -c '0-9A-Za-z.\n' _)-$(qt_key)"; }
+
+build_qt() {
+    make_root
+    local dir prefix version
+    dir=$(root_dir)
+    prefix=$(qt_prefix)
+    version=$(root_qt_version)
+    if [ -f "$dir$prefix/complete" ]; then
+        step_note "The static Qt for WebAssembly is cached: $dir$prefix"
+        return 0
+    fi
+    step_note "Building a static Qt $version for WebAssembly into $dir$prefix (about 16 minutes on 2 cores)"
+    local work=$prefix.work
+    rm -rf "$dir$work" "$dir$prefix"
+    mkdir -p "$dir$work/build"
+    (cd "$dir$work" && in_root sh -c "cd $work && apt-get source -qq --only-source qt6-base=$version") \
+        >"$dir$work/source.log" 2>&1 || {
+        tail -n 20 "$dir$work/source.log" >&2
+        exit 1
+    }
+    local source
+    source=$(cd "$dir$work" && find . -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+    source=$work/${source#./}
+    step_note "Configuring"
+    in_root sh -c "cd $work/build && $source/configure -prefix $prefix ${qt_configure_options[*]} \
+        -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake" \
+        >"$dir$work/configure.log" 2>&1 || {
+        tail -n 40 "$dir$work/configure.log" >&2
+        exit 1
+    }
+    build_with_progress "$dir$work/build.log" in_root cmake --build "$work/build" --parallel "$(nproc)"
+    in_root cmake --install "$work/build" >"$dir$work/install.log"
+    collect_qt_licences "$dir$source" "$dir$prefix/licences"
+    echo "$version" >"$dir$prefix/licences/version"
+    rm -rf "${dir:?}$work"
+    touch "$dir$prefix/complete"
+    step_note "Built: $dir$prefix ($(du -sh "$dir$prefix" | cut -f1))"
+}
+
+# googletest from the root's own source (package googletest), built by its emscripten.
+gtest_prefix() {
+    local version
+    version=$(in_root dpkg-query -W -f='${Version}' googletest)
+    echo "/opt/googletest-wasm-${version//[^0-9A-Za-z.]/_}-$(qt_key)"
+}
+
+build_gtest() {
+    local dir prefix
+    dir=$(root_dir)
+    prefix=$(gtest_prefix)
+    if [ -f "$dir$prefix/complete" ]; then
+        return 0
+    fi
+    step_note "Building googletest for WebAssembly into $dir$prefix"
+    rm -rf "$dir$prefix" "$dir$prefix.work"
+    in_root sh -c "emcmake cmake -S /usr/src/googletest -B $prefix.work -G Ninja \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$prefix -DBUILD_GMOCK=OFF \
+        -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fexceptions &&
+        cmake --build $prefix.work && cmake --install $prefix.work" >"$dir$prefix.log" 2>&1 || {
+        tail -n 30 "$dir$prefix.log" >&2
+        exit 1
+    }
+    rm -rf "$dir$prefix.work" "$dir$prefix.log"
+    touch "$dir$prefix/complete"
+}
+
+# The time every built file bears: the commit's, so that two builds of it are the same.
+source_date_epoch() {
+    git -C "$checkout" log -1 --format=%ct 2>/dev/null || echo 0
+}
+
+# The checkout, seen in the root at the same path as here.
+mount_checkout() {
+    mount_into bind "$checkout" "$(root_dir)$checkout"
+}
+
+# The environment the project's builds in the root run with.
+project_env() {
+    EXTRA_ENV=(KEB_WEB_QT="$(qt_prefix)" KEB_WEB_GTEST="$(gtest_prefix)"
+        SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(source_date_epoch)}")
+}
+
+# The program and the suite for the browser, and the native build on Debian 13's Qt beside them
+# (its suite, and the exporter that draws the page's icons).
+build_program() {
+    build_qt
+    build_gtest
+    mount_checkout
+    project_env
+    step_note "Building for WebAssembly (build/web)"
+    in_root sh -c "cd '$checkout' && cmake --preset web >/dev/null &&
+        cmake --build --preset web -j$(nproc) --target ${1:-all}"
+    if [ "${1:-all}" = all ]; then
+        step_note "Building natively on Debian 13's Qt (build/debian13)"
+        in_root sh -c "cd '$checkout' && cmake --preset debian13 >/dev/null &&
+            cmake --build --preset debian13 -j$(nproc)"
+    else
+        in_root sh -c "cd '$checkout' && cmake --preset debian13 >/dev/null &&
+            cmake --build --preset debian13 -j$(nproc) --target keb_export_icons"
+    fi
+}
+
+build=$checkout/build/web
+dist=$build/dist
+
+# The page: index.html with the program's size and version written in, the program's files, the
+# manifest and its icons, the service worker with the list of what it keeps, the licences page,
+# and a brotli and a gzip copy of every file that is sent as text or code. Every file bears the
+# commit's time.
+package() {
+    local version
+    version=$(sed -n 's/^project(KEB VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    rm -rf "$dist"
+    mkdir -p "$dist"
+    cp "$build/keb.js" "$build/keb.wasm" "$build/qtloader.js" data/web/manifest.webmanifest "$dist/"
+    sed -e "s/@VERSION@/$version/" -e "s/@WASM_SIZE@/$(stat -c %s "$dist/keb.wasm")/" \
+        data/web/index.html >"$dist/index.html"
+    mount_checkout
+    in_root env QT_QPA_PLATFORM=offscreen "$checkout/build/debian13/data/keb_export_icons" \
+        "$dist/icons" 32 192 512 >/dev/null
+    for size in 32 192 512; do
+        mv "$dist/icons/$size.png" "$dist/icon-$size.png"
+    done
+    rmdir "$dist/icons"
+    licence_page "$version"
+    local files
+    files=$(cd "$dist" && find . -type f ! -name service-worker.js | sed 's|^\./||' | LC_ALL=C sort)
+    sed -e "s|@FILES_HASH@|$(cd "$dist" && echo "$files" | xargs sha256sum | sha256sum | cut -c1-16)|" \
+        -e "s|@FILES@|$(echo "./" "$files" | python3 -c 'import json,sys; print(json.dumps(sys.stdin.read().split()))')|" \
+        data/web/service-worker.js >"$dist/service-worker.js"
+    local file
+    find "$dist" -type f ! -name '*.png' | LC_ALL=C sort | while read -r file; do
+        in_root brotli -q 11 -f -n -o "$file.br" "$file"
+        gzip -9 -n -k -f "$file"
+    done
+    find "$dist" -type d -exec chmod 755 {} +
+    find "$dist" -type f -exec chmod 644 {} +
+    find "$dist" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+    ls -l "$dist"
+}
+
+# The Bulgarian page of what keb.wasm holds and under which licences, with the texts beside it.
+licence_page() {
+    local version=$1 qt dir
+    dir=$(root_dir)
+    qt=$dir$(qt_prefix)
+    mkdir -p "$dist/licences"
+    cp "$qt/licences/LGPL-3.0-only.txt" "$dist/licences/Qt-LGPL-3.0.txt"
+    cp "$qt/licences/GPL-3.0-only.txt" "$dist/licences/GPL-3.0.txt"
+    cp "$qt/licences/qt-third-party.txt" "$dist/licences/qt-third-party.txt"
+    cp "$dir/usr/share/doc/emscripten/copyright" "$dist/licences/emscripten.txt"
+    cp "$dir/usr/share/doc/fonts-liberation/copyright" "$dist/licences/liberation-fonts.txt"
+    sed -e "s/@VERSION@/$version/" -e "s/@QT_VERSION@/$(cat "$qt/licences/version")/" \
+        -e "s/@EMSCRIPTEN_VERSION@/$(in_root dpkg-query -W -f='${Version}' emscripten)/" \
+        data/web/licences.html >"$dist/licences.html"
+}
+
+# The browser driver, from its lockfile, and the tools the tests read the screen with.
+prepare_tests() {
+    local missing="" pkg
+    for pkg in $ROOT_TEST_PACKAGES; do
+        in_root dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
+            missing="$missing $pkg"
+    done
+    if [ -n "$missing" ]; then
+        step_note "Installing in the root:$missing"
+        EXTRA_ENV=(DEBIAN_FRONTEND=noninteractive)
+        in_root sh -c "apt-get update -qq &&
+            apt-get install -y -qq --no-install-recommends $missing" >/dev/null
+        EXTRA_ENV=()
+    fi
+    local driver=$build/driver
+    if ! cmp -s tests/web/package-lock.json "$driver/package-lock.json"; then
+        step_note "Installing the browser driver from tests/web/package-lock.json"
+        rm -rf "$driver"
+        mkdir -p "$driver"
+        cp tests/web/package.json tests/web/package-lock.json "$driver/"
+        # With the machine's own npm and its set-up (registry, certificates): the driver is plain
+        # JavaScript, which the root's node runs as it is.
+        (cd "$driver" && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
+    fi
+}
+
+# The entries labelled web and debian13, in the root, with what the browsers need mounted.
+run_suite() {
+    mount_checkout
+    mount_into proc proc "$(root_dir)/proc"
+    prepare_tests
+    project_env
+    in_root sh -c "cd '$checkout' && ctest --preset debian13 -j$(nproc) && ctest --preset web $*"
+}
+
+# Two builds of the commit from checkouts in different folders give the same page, byte for byte:
+# this checkout's and one from a clone made here.
+check_reproducible() {
+    local other
+    other=$(mktemp -d /tmp/keb-reproduce.XXXXXX)
+    if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+        echo "Changes not committed: the other build is of the commit, this one is not; not compared." >&2
+        return 1
+    fi
+    git clone -q --no-local "$checkout" "$other/another-folder"
+    step_note "Building the commit again in $other/another-folder"
+    (cd "$other/another-folder" && KEB_WEB_CACHE=$cache scripts/web.sh build keb >/dev/null &&
+        KEB_WEB_CACHE=$cache scripts/web.sh package >/dev/null)
+    if ! diff -r "$dist" "$other/another-folder/build/web/dist"; then
+        echo "The two builds differ." >&2
+        rm -rf "$other"
+        return 1
+    fi
+    rm -rf "$other"
+    step_note "Two builds in different folders: build/web/dist is the same, byte for byte."
+}
+
+run_bench() {
+    mount_checkout
+    mount_into proc proc "$(root_dir)/proc"
+    prepare_tests
+    project_env
+    in_root sh -c "cd '$checkout' && node bench/web_first_frame.mjs build/web"
+}
+
+step=${1:-all}
+# shellcheck disable=SC2086
+ensure_packages $HOST_PACKAGES
+# npm, where the machine's node does not bring its own.
+command -v npm >/dev/null || ensure_packages npm
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(source_date_epoch)}
+
+case $step in
+qt) build_qt ;;
+build) build_program "${2:-all}" ;;
+package) package ;;
+test)
+    shift
+    build_program all
+    package
+    run_suite "$@"
+    ;;
+reproduce) check_reproducible ;;
+bench)
+    build_program all
+    package
+    run_bench
+    ;;
+all)
+    build_program all
+    package
+    run_suite
+    check_reproducible
+    ;;
+*)
+    echo "usage: scripts/web.sh [qt|build|package|test|reproduce|bench|all]" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,146 @@
+// What the browser tests share: the page served as a web server serves it, a browser driven
+// through its own protocol, and the screen read back as a learner sees it (pixels, and texts by
+// OCR in Bulgarian).
+import { execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+
+// The driver, installed from the lockfile beside this file into the folder KEB_WEB_DRIVER names.
+const driver = createRequire(path.join(process.env.KEB_WEB_DRIVER ?? '.', 'package.json'));
+export const puppeteer = driver('puppeteer-core');
+
+export const PATIENCE = 60000; // ms a step may take on a busy machine
+
+let failures = 0;
+export function check(what, ok, seen = '') {
+    console.log(`${ok ? 'ok' : 'FAILED'}: ${what}${seen !== '' ? ` (seen: ${JSON.stringify(seen)})` : ''}`);
+    if (!ok) {
+        failures += 1;
+    }
+    return ok;
+}
+export function finish() {
+    console.log(failures ? `${failures} failed` : 'all passed');
+    process.exitCode = failures ? 1 : 0;
+}
+
+const TYPES = {
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.txt': 'text/plain; charset=utf-8',
+};
+
+// Serves the page's folder on the loopback, each file in the precompressed form the browser
+// takes (brotli, else gzip), as a web server set up for the page does.
+export async function serve(folder) {
+    const server = http.createServer((request, response) => {
+        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+        let file = path.join(folder, name.endsWith('/') ? `${name}index.html` : name);
+        if (!file.startsWith(folder) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+            response.writeHead(404).end();
+            return;
+        }
+        const headers = { 'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' };
+        const accepts = request.headers['accept-encoding'] ?? '';
+        for (const [encoding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+            if (accepts.includes(encoding) && fs.existsSync(file + suffix)) {
+                file += suffix;
+                headers['Content-Encoding'] = encoding;
+                break;
+            }
+        }
+        response.writeHead(200, headers);
+        fs.createReadStream(file).pipe(response);
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+// Debian's browser, headless, with a profile of its own that goes with it.
+export async function launch({ browser = 'chrome', args = [] } = {}) {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'keb-browser-'));
+    const options = browser === 'firefox'
+        ? { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, userDataDir: profile }
+        : {
+            executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile,
+            args: ['--no-sandbox', '--disable-dev-shm-usage', '--use-angle=swiftshader',
+                '--enable-unsafe-swiftshader', '--disable-background-networking',
+                '--disable-component-update', '--no-first-run', '--disable-sync', ...args],
+        };
+    const instance = await puppeteer.launch({ protocolTimeout: PATIENCE * 2, ...options });
+    const close = instance.close.bind(instance);
+    instance.close = async () => {
+        await close();
+        fs.rmSync(profile, { recursive: true, force: true });
+    };
+    return instance;
+}
+
+// The screen as RGB pixels: a screenshot of the page, kept under the given name.
+export class Screen {
+    static folder = '.';
+
+    static async of(page, name = 'last') {
+        const png = path.join(Screen.folder, `${name}.png`);
+        await page.screenshot({ path: png });
+        return new Screen(png);
+    }
+
+    constructor(png) {
+        this.png = png;
+        const ppm = execFileSync('convert', [png, '-depth', '8', 'ppm:-'], { maxBuffer: 1 << 28 });
+        let at = 0;
+        const fields = [];
+        while (fields.length < 4) {
+            const end = ppm.indexOf(0x0a, at);
+            fields.push(...ppm.subarray(at, end).toString().split(/\s+/).filter(Boolean));
+            at = end + 1;
+        }
+        [this.width, this.height] = [Number(fields[1]), Number(fields[2])];
+        this.pixels = ppm.subarray(at);
+    }
+
+    at(x, y) {
+        const i = 3 * (Math.round(y) * this.width + Math.round(x));
+        return [this.pixels[i], this.pixels[i + 1], this.pixels[i + 2]];
+    }
+
+    // The smallest rectangle holding every pixel of the colour, or null.
+    box([r, g, b]) {
+        let box = null;
+        for (let y = 0; y < this.height; y += 1) {
+            for (let x = 0; x < this.width; x += 1) {
+                const i = 3 * (y * this.width + x);
+                if (this.pixels[i] === r && this.pixels[i + 1] === g && this.pixels[i + 2] === b) {
+                    box = box ? [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)] : [x, y, x, y];
+                }
+            }
+        }
+        return box;
+    }
+
+    // The text in a rectangle, by OCR: one line (layout 7) or a block (6).
+    read(x, y, w, h, layout = '7') {
+        const crop = `${this.png}.crop.png`;
+        execFileSync('convert', [this.png, '-crop', `${Math.round(w)}x${Math.round(h)}+${Math.round(x)}+${Math.round(y)}`,
+            '+repage', '-colorspace', 'Gray', '-resize', '400%', crop]);
+        const text = execFileSync('tesseract', [crop, '-', '-l', 'bul', '--psm', layout], { stdio: ['ignore', 'pipe', 'ignore'] });
+        return text.toString().split(/\s+/).filter(Boolean).join(' ');
+    }
+}
+
+export const same = (a, b) => a && b && a.every((v, i) => v === b[i]);
+
+// Asks again until the probe gives something, or the patience is spent; gives the last answer.
+export async function waitFor(probe, patience = PATIENCE) {
+    const deadline = Date.now() + patience;
+    for (;;) {
+        const got = await probe();
+        if (got || Date.now() > deadline) {
+            return got;
+        }
+        await new Promise((resolve) => setTimeout(resolve, 200));
+    }
+}
