@@ -5,10 +5,16 @@
 #                         and leak detection
 #   ./test.sh --windows   KEB for Windows: the static toolkit (cached), keb.exe, the installer and
 #                         the suite under Wine, and two builds compared byte for byte
+#   ./test.sh --web       KEB in the browser: the Debian 13 root and the static toolkit (cached), the
+#                         page, the suite under node and in headless Chromium and Firefox ESR, the
+#                         suite natively on Debian 13's Qt, and two builds compared byte for byte
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ "${1:-}" = "--windows" ]; then
     exec scripts/windows.sh all
+fi
+if [ "${1:-}" = "--web" ]; then
+    exec scripts/web.sh all
 fi
 . scripts/setup.sh
 # shellcheck disable=SC2086

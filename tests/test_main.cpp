@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#if defined(Q_OS_WASM)
+#include <emscripten.h>
+#endif
 
 namespace {
 
@@ -130,7 +133,11 @@ int main(int argc, char** argv) {
     // platforms take the whole teardown, with the leak check after it. Under Wine a test process
     // now and then stays on after its results are written, until its timeout: there too the
     // run ends here.
-#if defined(Q_OS_WIN)
+#if defined(Q_OS_WASM)
+    // In the browser the page outlives main: the run ends here, and the page learns its status.
+    emscripten_force_exit(result);
+    const bool endHere = true;
+#elif defined(Q_OS_WIN)
     const bool endHere = true;
 #else
     const bool endHere = qgetenv("QT_QPA_PLATFORM") == "wayland";

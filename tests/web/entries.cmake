@@ -1,9 +1,19 @@
 # The suite's entries in the browser build, run by scripts/web.sh test in its Debian 13 root, each
 # labelled web: the tests that need no window under node (the build's cross-compiling emulator),
-# and a learner on the page as served, in headless Chromium and Firefox ESR. The window tests do
-# not run in the browser: see the README.
+# the window tests the browser can host in headless Chromium, on the toolkit's browser platform,
+# and a learner on the page as served, in headless Chromium and Firefox ESR.
 gtest_discover_tests(keb_pure_tests TEST_PREFIX web. ${discovery}
     PROPERTIES LABELS web TIMEOUT ${quick_timeout})
+
+# The program runs on the page's turns: it cannot wait inside one for what the browser does only
+# between two. So the tests that wait for a window to be exposed, for a pop-up menu's own event
+# loop, or for a press to come up on a later turn stay out (see the README).
+set_target_properties(keb_tests PROPERTIES CROSSCOMPILING_EMULATOR
+    "/usr/bin/node;${CMAKE_CURRENT_SOURCE_DIR}/web/run_in_chromium.mjs")
+gtest_discover_tests(keb_tests TEST_PREFIX web.browser. ${discovery}
+    TEST_FILTER -StartUp.OuterWidth*:Menu.ContextMenus*:AccessibleQuiz.AWholeTest*:RandomLearner*
+    PROPERTIES LABELS web ENVIRONMENT KEB_WEB_DRIVER=${CMAKE_BINARY_DIR}/driver
+               TIMEOUT ${quick_timeout})
 
 set(page ${CMAKE_BINARY_DIR}/dist)
 set(screenshots ${PROJECT_SOURCE_DIR}/build/screenshots/web)

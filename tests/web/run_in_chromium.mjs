@@ -1,12 +1,18 @@
 // Runs a window test program built for the browser in headless Chromium, on the toolkit's own
 // browser platform:
 //   node run_in_chromium.mjs PROGRAM.js [ARGUMENT...]
-// The program's output comes out here, and its status becomes this process's.
+// The program's output comes out here, and its status becomes this process's. Listing the tests
+// makes no window: that runs under node.
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { launch, PATIENCE, serve } from './page.mjs';
 
 const [program, ...args] = process.argv.slice(2);
+if (args.includes('--gtest_list_tests')) {
+    const listed = spawnSync(process.execPath, [new URL('run_in_node.mjs', import.meta.url).pathname, program, ...args], { stdio: 'inherit' });
+    process.exit(listed.status ?? 1);
+}
 const folder = path.dirname(path.resolve(program));
 const name = path.basename(program, '.js');
 const page = `run-${name}.html`;
