@@ -5,7 +5,7 @@
 // A fresh browser and profile for every load, so that nothing comes from the browser's caches.
 import fs from 'node:fs';
 import path from 'node:path';
-import { launch, serve, waitFor } from '../tests/web/page.mjs';
+import { launch, Screen, serve, waitFor } from '../tests/web/page.mjs';
 
 const build = path.resolve(process.argv[2] ?? 'build/web');
 const RUNS = 7;
@@ -48,6 +48,31 @@ async function firstFrame(url) {
     }
 }
 
+// A whole test by mouse and keys, the places found from the orange "Избрах" (1200, 4200 twips).
+async function wholeTest(tab) {
+    Screen.folder = fs.mkdtempSync(path.join(build, 'bench-shots-'));
+    const shot = await waitFor(async () => { const s = await Screen.of(tab); return s.box([255, 128, 0]) ? s : null; });
+    fs.rmSync(Screen.folder, { recursive: true, force: true });
+    const [bx, by] = shot.box([255, 128, 0]);
+    const [ox, oy] = [bx - 80, by - 280];
+    const press = (left, top) => tab.mouse.click(ox + left / 15 + 5, oy + top / 15 + 5);
+    for (let i = 0; i < 39; i += 1) {
+        await tab.mouse.click(ox + 76, oy + 42);
+        await tab.mouse.click(ox + 464, oy + 42);
+        await press(1200, 4200);
+    }
+    await press(8400, 4200);
+    await tab.mouse.click(ox + 116, oy + 186);
+    await press(9720, 50);
+    await tab.keyboard.down('Alt');
+    await tab.keyboard.press('KeyC');
+    await tab.keyboard.up('Alt');
+    await tab.keyboard.press('ArrowRight');
+    await tab.keyboard.down('Control');
+    await tab.keyboard.press('KeyS');
+    await tab.keyboard.up('Control');
+}
+
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const fixed = (v, n = 1) => Number(v).toFixed(n);
 
@@ -87,11 +112,13 @@ try {
         rows.push([`${file}: raw / gzip / brotli`, `${fixed(size(file) / 1048576, 2)} / ${fixed(size(`${file}.gz`) / 1048576, 2)} / ${fixed(size(`${file}.br`) / 1048576, 2)} MiB`,
             file === 'keb.wasm' ? `brotli at most 4 MiB: ${size(`${file}.br`) <= 4 * 1048576 ? 'reached' : 'not yet'}` : '-']);
     }
-    // The memory after a whole test: the bench program's own whole test, in the page.
+    // The memory after a whole test on the page as served: 39 pairs, "Оцени", an answer chosen,
+    // "Обясни", and the colour window opened and stored.
     const run = await firstFrame(page.url);
+    await wholeTest(run.page);
     const memory = await run.page.evaluate(() => ({ wasm: window.kebMemory?.buffer.byteLength ?? 0, js: performance.memory?.usedJSHeapSize ?? 0 }));
     await run.browser.close();
-    rows.push(['memory after start: the program\'s WebAssembly memory, JavaScript heap', `${fixed(memory.wasm / 1048576)} MiB, ${fixed(memory.js / 1048576)} MiB`, '-']);
+    rows.push(['memory after a whole test: WebAssembly memory, JavaScript heap', `${fixed(memory.wasm / 1048576)} MiB, ${fixed(memory.js / 1048576)} MiB`, '-']);
 } finally {
     page.close();
     bench.close();

@@ -77,6 +77,20 @@ mount_into() {
     mounted+=("$where")
 }
 
+# Removes a tree that a root's mounts may stand in. Nothing of this machine may be reached through
+# it: mounts left inside by a run that was killed are undone first, and a tree that still holds
+# one is not removed.
+remove_tree() {
+    local dir=$1 inside
+    inside() { awk -v d="$dir/" 'index($2, d) == 1 { print $2 }' /proc/mounts | sort -r; }
+    inside | while read -r where; do umount -l "$where" || true; done
+    if [ -n "$(inside)" ]; then
+        echo "Still mounted inside $dir, not removed:" $(inside) >&2
+        exit 1
+    fi
+    rm -rf "$dir"
+}
+
 # Runs a command in the root with a clean environment.
 in_root() {
     chroot "$(root_dir)" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
@@ -90,8 +104,8 @@ make_root() {
     if [ -f "$dir/complete" ]; then
         return 0
     fi
-    step_note "Making a Debian 13 build root in $dir (about 3 minutes)"
-    rm -rf "$dir"
+    step_note "Making a Debian 13 build root in $dir (about 5 minutes)"
+    remove_tree "$dir"
     mkdir -p "$cache"
     # A root that is not complete never has the mark, and the next run starts it afresh.
     debootstrap --variant=minbase --keyring="$KEYRING" "$SUITE" "$dir" "$(archive_uri)" \
