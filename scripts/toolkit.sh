@@ -1,6 +1,25 @@
 # Shared by the scripts that build a static toolkit from Debian's source: the Windows one and
 # the browser's.
 
+# The time every built file bears: the commit's, so that two builds of it are the same.
+source_date_epoch() {
+    git -C "$(dirname "${BASH_SOURCE[0]}")/.." log -1 --format=%ct 2>/dev/null || echo 0
+}
+
+# A clone of the commit in a folder of its own (its path is printed), for a second build to be
+# compared with this checkout's; none where changes are not committed, as the other build would
+# be of the commit and this one not.
+clone_of_the_commit() {
+    if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+        echo "Changes not committed: the other build is of the commit, this one is not; not compared." >&2
+        return 1
+    fi
+    local other
+    other=$(mktemp -d /tmp/keb-reproduce.XXXXXX)
+    git clone -q --no-local . "$other/another-folder"
+    echo "$other/another-folder"
+}
+
 # Runs a long build, printing a line of progress every few percent instead of every step.
 build_with_progress() {
     local log=$1

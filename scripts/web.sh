@@ -226,11 +226,6 @@ build_gtest() {
     touch "$dir$prefix/complete"
 }
 
-# The time every built file bears: the commit's, so that two builds of it are the same.
-source_date_epoch() {
-    git -C "$checkout" log -1 --format=%ct 2>/dev/null || echo 0
-}
-
 # The checkout, seen in the root at the same path as here.
 mount_checkout() {
     mount_into bind "$checkout" "$(root_dir)$checkout"
@@ -356,21 +351,17 @@ run_suite() {
 # this checkout's and one from a clone made here.
 check_reproducible() {
     local other
-    other=$(mktemp -d /tmp/keb-reproduce.XXXXXX)
-    if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
-        echo "Changes not committed: the other build is of the commit, this one is not; not compared." >&2
-        return 1
-    fi
-    git clone -q --no-local "$checkout" "$other/another-folder"
-    step_note "Building the commit again in $other/another-folder"
-    (cd "$other/another-folder" && KEB_WEB_CACHE=$cache scripts/web.sh build keb >/dev/null &&
+    other=$(clone_of_the_commit)
+    step_note "Building the commit again in $other"
+    (cd "$other" && KEB_WEB_CACHE=$cache scripts/web.sh build keb >/dev/null &&
         KEB_WEB_CACHE=$cache scripts/web.sh package >/dev/null)
-    if ! diff -r "$dist" "$other/another-folder/build/web/dist"; then
+    local same=0
+    diff -r "$dist" "$other/build/web/dist" || same=1
+    rm -rf "$(dirname "$other")"
+    if [ $same -ne 0 ]; then
         echo "The two builds differ." >&2
-        rm -rf "$other"
         return 1
     fi
-    rm -rf "$other"
     step_note "Two builds in different folders: build/web/dist is the same, byte for byte."
 }
 

@@ -132,11 +132,6 @@ build_gtest() {
     touch "$prefix/complete"
 }
 
-# The time every built file bears: the commit's, so that two builds of it are the same.
-source_date_epoch() {
-    git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0
-}
-
 build_program() {
     build_qt
     build_gtest
@@ -225,23 +220,18 @@ run_bench() {
 # and zip, byte for byte: this checkout's and one from a clone made here.
 check_reproducible() {
     local other
-    other=$(mktemp -d /tmp/keb-reproduce.XXXXXX)
+    other=$(clone_of_the_commit)
     # shellcheck disable=SC2064
-    trap "rm -rf '$other'" RETURN
-    if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
-        echo "Changes not committed: the other build is of the commit, this one is not; not compared." >&2
-        return 1
-    fi
-    git clone -q --no-local "$root" "$other/another-folder"
-    echo "Building the commit again in $other/another-folder"
-    (cd "$other/another-folder" && KEB_WINDOWS_CACHE=$cache scripts/windows.sh build keb >/dev/null &&
+    trap "rm -rf '$(dirname "$other")'" RETURN
+    echo "Building the commit again in $other"
+    (cd "$other" && KEB_WINDOWS_CACHE=$cache scripts/windows.sh build keb >/dev/null &&
         KEB_WINDOWS_CACHE=$cache scripts/windows.sh package >/dev/null)
     local same=0 file
     for file in keb.exe "$(basename "$dist"/keb-setup-*.exe)" "$(basename "$dist"/keb-*-portable.zip)"; do
         if [ "$file" = keb.exe ]; then
-            cmp "$dist/KEB/keb.exe" "$other/another-folder/build/windows/dist/KEB/keb.exe" || same=1
+            cmp "$dist/KEB/keb.exe" "$other/build/windows/dist/KEB/keb.exe" || same=1
         else
-            cmp "$dist/$file" "$other/another-folder/build/windows/dist/$file" || same=1
+            cmp "$dist/$file" "$other/build/windows/dist/$file" || same=1
         fi
     done
     if [ $same -ne 0 ]; then
