@@ -24,8 +24,8 @@ class SettingsWindow;
 
 // The running program: owns its windows and the content they show, and gives each window what
 // it asks of the others. The quiz window comes at the start; the colour window with each
-// opening; the picture window, which the picture slots keep, on its first use. Nothing of it is
-// global, so every test can build a fresh one.
+// opening; the picture window, which the quiz window's phrase pictures keep, on its first use.
+// Nothing of it is global, so every test can build a fresh one.
 class Program : public ProgramCommands {
 public:
     // The program shows the content of the table, and its settings record starts as given: the

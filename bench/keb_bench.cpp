@@ -467,7 +467,7 @@ int main(int argc, char** argv) {
     }
 #endif
     QApplication app(argc, argv);
-    ui::useTheProgramsLook(); // as the program looks
+    ui::useFusionStyleAndCarriedFonts(); // as the program looks
     if (mode == "--memory") {
         return memoryMode(argv[2]);
     }

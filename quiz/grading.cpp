@@ -8,7 +8,7 @@ bool isCorrect(const std::string& leftKey, const std::string& rightKey) {
     return leftKey == rightKey;
 }
 
-long long percentCorrect(int correct, double pairs) {
+long long percentCorrect(int correct, int pairs) {
     return pairs > 0 ? content::roundHalfEven(100.0 * correct / pairs) : 0;
 }
 

@@ -10,6 +10,6 @@ bool isCorrect(const std::string& leftKey, const std::string& rightKey);
 
 // The score of a test, in per cent: 100 × correct / pairs, rounded half to even. Content with an
 // empty phrase list has no pairs; its score is 0.
-long long percentCorrect(int correct, double pairs);
+long long percentCorrect(int correct, int pairs);
 
 } // namespace keb

@@ -12,7 +12,6 @@
 #include "quiz/window_icon.h"
 #include "ui/control_table.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -410,7 +409,9 @@ void MainWindow::Oceni_testa() {
             ++c_.Broi_werni;
         }
     }
-    const long long percent = percentCorrect(c_.Broi_werni, leadingNumber(c_.Nastroiki[0].item(0)));
+    // The hidden list keeps the number of pairs as the text of a whole number.
+    const auto pairs = static_cast<int>(leadingNumber(c_.Nastroiki[0].item(0)));
+    const long long percent = percentCorrect(c_.Broi_werni, pairs);
     c_.Uprawl[0].setEnabled(false);
     c_.Uprawl[1].setEnabled(false);
     c_.Ndapis->setCaption("Верни: " + decimalText(percent) + "%");

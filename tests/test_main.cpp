@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ui::speakBulgarian(); // as the program does
-    ui::useTheProgramsLook();
+    ui::useFusionStyleAndCarriedFonts();
     const int result = RUN_ALL_TESTS();
     // The results are written and every test's windows are gone. At the toolkit's teardown its
     // Wayland platform waits for its event thread, which may sit reading from the compositor for

@@ -31,7 +31,7 @@ void useTheCarriedFonts() {
 
 } // namespace
 
-void useTheProgramsLook() {
+void useFusionStyleAndCarriedFonts() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     useTheCarriedFonts();
 }
@@ -44,7 +44,7 @@ Application::Application(int& argc, char** argv)
     // The program decides itself when it ends: its store windows are hidden, not closed.
     QApplication::setQuitOnLastWindowClosed(false);
     speakBulgarian();
-    useTheProgramsLook();
+    useFusionStyleAndCarriedFonts();
 }
 
 Application::~Application() = default;

@@ -13,7 +13,7 @@ namespace ui {
 // in the theme's own colours, over the lists' colours that the colour window sets. Where the
 // program carries its fonts (in the browser), they stand in for the faces the windows name.
 // Call it once, after the toolkit's application object exists.
-void useTheProgramsLook();
+void useFusionStyleAndCarriedFonts();
 
 // The toolkit's application object and its event loop, for the program's entry point.
 class Application {
