@@ -132,7 +132,7 @@ TEST(Answering, EvaluationIsEnabledAtTheClickAfter38Entries) {
 // right phrase n for the first answers, then with the right phrase further on; "Върни" pressed
 // with nothing selected runs the enabling rule once more where the last entry left it off.
 struct Scoring {
-    int rights; // 50: the built-in content; 10: numbered phrases, 8 on the left
+    int lefts, rights; // 50 and 50: the built-in content; else numbered phrases
     int answers, correct, further;
     bool withdrawFirst;
     const char* label;
@@ -140,10 +140,13 @@ struct Scoring {
 
 TEST(Evaluation, ScoresRoundedHalfToEven) {
     for (const Scoring& row :
-         {Scoring{50, 38, 38, 0, true, "Верни: 76%"}, Scoring{50, 50, 50, 0, false, "Верни: 100%"},
-          Scoring{50, 50, 0, 1, false, "Верни: 0%"}, Scoring{10, 8, 1, 1, true, "Верни: 12%"},
-          Scoring{10, 8, 3, 2, true, "Верни: 38%"}}) {
-        Quiz quiz(row.rights == 50 ? content::builtinContent() : test::numberedContent(8, 10));
+         {Scoring{50, 50, 38, 38, 0, true, "Верни: 76%"},
+          Scoring{50, 50, 50, 50, 0, false, "Верни: 100%"},
+          Scoring{50, 50, 50, 0, 1, false, "Верни: 0%"},
+          Scoring{8, 10, 8, 1, 1, true, "Верни: 12%"}, Scoring{8, 10, 8, 3, 2, true, "Верни: 38%"},
+          Scoring{3, 4, 3, 1, 1, true, "Верни: 33%"}}) {
+        Quiz quiz(row.lefts == 50 ? content::builtinContent()
+                                  : test::numberedContent(row.lefts, row.rights));
         for (int n = 1; n <= row.answers; ++n) {
             quiz.enterPair(n, n <= row.correct ? n : (n + row.further - 1) % row.rights + 1);
         }

@@ -68,7 +68,9 @@ TEST(Pictures, APhraseWithAPictureShowsItClippedAndOpensItEnlargedTillAnotherCli
     EXPECT_TRUE(m.Grafika[0].picture().sharesImageWith(picture));
     EXPECT_EQ(m.Tekusht_nomer, 2);
 
-    // Another phrase hides the view again and shows the blank thumbnail.
+    // Another phrase, chosen while the view is open, hides it and shows the blank thumbnail.
+    quiz.clickThumbnail();
+    ASSERT_TRUE(pictureWindowShown(quiz));
     quiz.clickItem("Slowo_0", QStringLiteral("Айдахо"));
     EXPECT_FALSE(pictureWindowShown(quiz));
     EXPECT_TRUE(m.Grafika[0].picture().isNull());
