@@ -1,5 +1,9 @@
 #include "checks.h"
+#include "ui/button.h"
+#include "ui/control_table.h"
+#include "ui/label.h"
 #include "ui/list_box.h"
+#include "ui/slider.h"
 #include "ui/text_box.h"
 #include "ui/window.h"
 
@@ -11,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -121,6 +126,32 @@ TEST(Window, SizesInTwipsAndATextBoxsTextExactly) {
     EXPECT_EQ(edit->document()->findBlockByNumber(1).text(), QStringLiteral("\"а\" б "));
 }
 
+// A row's visibility holds for every kind of control, those made visible by default too; a
+// field its kind would not read is refused.
+TEST(ControlTable, HidesAHiddenRowOfEveryKindAndRefusesFieldsItsKindIgnores) {
+    ui::Window window("Test", ui::WindowStyle::FixedSingle);
+    std::unique_ptr<ui::Button> button;
+    std::unique_ptr<ui::Slider> slider;
+    std::unique_ptr<ui::Label> label;
+    ui::ControlTable table(window);
+    table.single("button", button).single("slider", slider).single("label", label);
+    table.make(std::vector<ui::ControlRow>{{.name = "button", .visible = false},
+                                           {.name = "slider", .visible = false},
+                                           {.name = "label", .visible = false}});
+    window.showModeless();
+    EXPECT_FALSE(button->widget()->isVisible());
+    EXPECT_FALSE(slider->widget()->isVisible());
+    EXPECT_FALSE(label->widget()->isVisible());
+
+    for (const ui::ControlRow& row :
+         {ui::ControlRow{.name = "slider", .caption = "Надпис"},
+          ui::ControlRow{.name = "button", .sorted = true},
+          ui::ControlRow{.name = "label", .text = {.multiLine = true}},
+          ui::ControlRow{.name = "button", .slider = {.maximum = 255}}}) {
+        EXPECT_THROW(table.make({&row, 1}), std::logic_error) << row.name;
+    }
+}
+
 TEST(HiddenList, KeepsItsItemsAndShowsThemWhenMadeVisible) {
     ui::Window window("Test", ui::WindowStyle::FixedSingle);
     ui::ListBox list(window, "hidden", {0, 0, 1500, 1500}, {true, false});
@@ -152,7 +183,8 @@ TEST(HiddenList, KeepsItsItemsAndShowsThemWhenMadeVisible) {
 }
 
 TEST(ListRendering, SelectedRowHighlightedAndTextInTheListsColours) {
-    // In the program's font; an active window, as the learner's (Wine makes none active itself).
+    // In the program's font; an active window, as the learner's. The toolkit makes it active at
+    // once: a window manager or Wine may make it so late, or never, on a busy machine.
     ui::Window window("Test", ui::WindowStyle::FixedSingle, {"Times New Roman", 12.0});
     window.setClientSize(3000, 1500);
     ui::ListBox list(window, "list", {0, 0, 3000, 1500}, {false, true});
@@ -163,8 +195,8 @@ TEST(ListRendering, SelectedRowHighlightedAndTextInTheListsColours) {
     }
     list.setListIndex(0);
     window.showModeless();
-    list.widget()->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(list.widget()->window(), test::kPatience));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list.widget()->window(), test::kPatience));
+    test::activate(list.widget()->window());
     for (int pass = 0; pass < 2; ++pass) { // the second paint uses the kept layouts
         const QImage image = list.widget()->grab().toImage();
         auto* widget = static_cast<QListWidget*>(list.widget());

@@ -17,6 +17,7 @@ public:
         int maximum = 10;
         int smallStep = 1;
         int largeStep = 2;
+        bool operator==(const Options&) const = default;
     };
 
     Slider(Window& window, const std::string& objectName, const Rect& twips, Options options);

@@ -19,6 +19,7 @@ public:
         Align align = Align::Left;
         bool visible = true;
         bool mark = false;
+        bool operator==(const Options&) const = default;
     };
 
     TextBox(Window& window, const std::string& objectName, const Rect& twips, Options options);
