@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -109,22 +110,24 @@ TEST(Keyboard, AWholeTestWithoutAMouse) {
 }
 
 // Once a pair is entered neither phrase list has a selection. Keys then work as in a platform
-// list box: entering the list frames its first row and chooses nothing; Space chooses the framed
-// row, Page Down and Page Up a row a page away. Each choice is the click's (the key list follows)
-// and is heard, as is the row a click chooses.
+// list box: entering the list frames the row that took the entered phrase's place, in view, and
+// chooses nothing; Space chooses the framed row, Page Down and Page Up a row a page away. Each
+// choice is the click's (the key list follows) and is heard, as is the row a click chooses. Near
+// the end of a list the learner keeps their place: the list does not move.
 TEST(Keyboard, ListsWithNothingSelectedTakeKeysAsAListBox) {
     Quiz quiz;
     const keb::QuizControls& m = quiz.main();
     test::Heard heard;
     activate(quiz.window());
+    const int place = quiz.rowOf(1, quiz.phrase(1, 1));
     quiz.enterCorrect(1, 1);
     tabTo("Slowo_1");
-    EXPECT_EQ(test::listIn(quiz.window(), "Slowo_1")->currentRow(), 0);
+    EXPECT_EQ(test::listIn(quiz.window(), "Slowo_1")->currentRow(), place);
     EXPECT_EQ(m.Slowo[1].listIndex(), -1);
     test::expectHeard(heard, {"focus: Изрази от дясното поле"}, -1);
     key(Qt::Key_Space);
-    EXPECT_EQ(m.dum_N[1].listIndex(), 0);
-    test::expectHeard(heard, {"focus: " + test::toQ(m.Slowo[1].item(0))});
+    EXPECT_EQ(m.dum_N[1].listIndex(), place);
+    test::expectHeard(heard, {"focus: " + test::toQ(m.Slowo[1].item(place))});
 
     tabTo("Slowo_0");
     heard.take();
@@ -141,6 +144,20 @@ TEST(Keyboard, ListsWithNothingSelectedTakeKeysAsAListBox) {
     quiz.clickItem("Slowo_0", 0);
     EXPECT_EQ(m.dum_N[0].listIndex(), 0);
     test::expectHeard(heard, {"focus: " + test::toQ(m.Slowo[0].item(0))});
+
+    QListWidget* states = test::listIn(quiz.window(), "Slowo_0");
+    const int nearTheEnd = m.Slowo[0].count() - 4;
+    const std::string next = m.Slowo[0].item(nearTheEnd + 1);
+    quiz.clickItem("Slowo_0", nearTheEnd);
+    quiz.clickItem("Slowo_1", 0);
+    const int scrolled = states->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    quiz.pressChoose();
+    tabTo("Slowo_0");
+    EXPECT_EQ(states->currentRow(), nearTheEnd);
+    key(Qt::Key_Space);
+    EXPECT_EQ(m.Slowo[0].item(m.Slowo[0].listIndex()), next);
+    EXPECT_EQ(states->verticalScrollBar()->value(), scrolled);
 }
 
 // 38 answers make "Оцени" available; a withdrawal leaves it so, though 37 are too few for the

@@ -14,6 +14,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <algorithm>
 
 namespace ui::detail {
 
@@ -118,13 +119,13 @@ int ListWidget::selectedRow() const {
 
 // The toolkit tells assistive technology of the list's focus only once this has run, so the
 // selected row's focus follows when the event is done: a screen reader then says which phrase the
-// learner is at, not only which list. With no row selected the first row is framed as the
-// current one, as in a list box (the toolkit does so only until a current row was first set);
-// that row is not chosen, and is not told.
+// learner is at, not only which list. With no row selected a row in view is framed as the current
+// one, as in a list box: the one framed before, if it is still in view (the toolkit frames the
+// first row only until a current row was first set); that row is not chosen, and is not told.
 void ListWidget::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
     if (event->reason() != Qt::MouseFocusReason) {
-        frameFirstRowIfNoneChosen();
+        frameRowInView(currentRow());
     }
     QTimer::singleShot(0, this, [this] {
         if (currentRow() >= 0 && currentRow() == owner_.listIndex()) {
@@ -133,10 +134,23 @@ void ListWidget::focusInEvent(QFocusEvent* event) {
     });
 }
 
-void ListWidget::frameFirstRowIfNoneChosen() {
-    if (owner_.listIndex() < 0 && count() > 0 && currentRow() != 0) {
-        selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+void ListWidget::frameRowInView(int row) {
+    if (owner_.listIndex() >= 0 || count() == 0) {
+        return;
     }
+    executeDelayedItemsLayout(); // the rows' places after the last change
+    if (row < 0 || row >= count() || !whollyInView(row)) {
+        const int top = std::max(0, indexAt(QPoint(0, 0)).row());
+        row = !whollyInView(top) && top + 1 < count() && whollyInView(top + 1) ? top + 1 : top;
+    }
+    if (row != currentRow()) {
+        selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::NoUpdate);
+    }
+}
+
+bool ListWidget::whollyInView(int row) const {
+    const QRect rect = visualRect(model()->index(row, 0));
+    return rect.isValid() && viewport()->rect().contains(rect);
 }
 
 // The toolkit tells of the focus where the current row moves; the framed row is current already.
@@ -157,7 +171,7 @@ void ListWidget::tellFocus(int row) {
 // Down move from it and choose the row they land on, the framed one too.
 void ListWidget::keyPressEvent(QKeyEvent* event) {
     if (!currentIndex().isValid()) {
-        frameFirstRowIfNoneChosen(); // the list took the focus by a click beside its rows
+        frameRowInView(-1); // the list took the focus by a click beside its rows
     }
     const QModelIndex framed = currentIndex();
     if (owner_.listIndex() >= 0 || !framed.isValid() ||

@@ -22,6 +22,10 @@ public:
     // The learner chose the row, as a click on it does: also when it is selected already.
     void clickRow(int row);
     int selectedRow() const;
+    // With no row chosen, frames a row in view as the current one, where Space and the arrows go
+    // on from: the row given, if it is wholly in view, else the first row that is. The list keeps
+    // its place; the framed row is neither chosen nor told.
+    void frameRowInView(int row);
 
     // While one is alive, selection changes are the ListBox's own doing and raise nothing.
     class Quiet {
@@ -45,7 +49,7 @@ protected:
 
 private:
     void selectionMoved(const QItemSelection& selected);
-    void frameFirstRowIfNoneChosen();
+    bool whollyInView(int row) const;
     void chooseFramedRow();
     // Tells assistive technology that the row has the focus, while the list has it.
     void tellFocus(int row);
