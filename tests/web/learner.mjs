@@ -185,9 +185,10 @@ async function colourWindow(page, oy, moveRedSlider, store) {
 async function byKeys(page, { at }) {
     const { counter, counterSays } = quizReader(page, at);
     check('the counter at the start', (await counter()).includes('Оставащи'), await counter());
-    // The quiz window has the focus on its first list: Space chooses its framed row.
+    // The quiz window has the focus on its first list: Space chooses its framed row, the first,
+    // as the row entered is always the first; in the capitals Home chooses the first row.
     const pair = async (downs) => {
-        await keys(page, 'Space', 'Tab', 'Space', ...Array(downs).fill('ArrowDown'), 'Tab', 'Tab', 'Space');
+        await keys(page, 'Space', 'Tab', 'Home', ...Array(downs).fill('ArrowDown'), 'Tab', 'Tab', 'Space');
         await page.keyboard.down('Shift');
         await keys(page, 'Tab', 'Tab', 'Tab');
         await page.keyboard.up('Shift');
