@@ -7,9 +7,13 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 
-// The driver, installed from the lockfile beside this file into the folder KEB_WEB_DRIVER names.
-const driver = createRequire(path.join(process.env.KEB_WEB_DRIVER ?? '.', 'package.json'));
+// The driver, installed from the lockfile beside this file into build/web/driver, or into the
+// folder KEB_WEB_DRIVER names. Every script that drives a browser finds it there, the suite's
+// listing of its tests included, which runs without the entries' environment.
+const driverFolder = process.env.KEB_WEB_DRIVER ?? fileURLToPath(new URL('../../build/web/driver/', import.meta.url));
+const driver = createRequire(path.join(driverFolder, 'package.json'));
 export const puppeteer = driver('puppeteer-core');
 
 export const PATIENCE = 60000; // ms a step may take on a busy machine
