@@ -21,12 +21,16 @@ const watch = () => {
         }
         return put.apply(this, args);
     };
-    const instantiate = WebAssembly.instantiate;
-    WebAssembly.instantiate = async (...args) => {
-        const result = await instantiate(...args);
-        window.kebMemory = (result.instance ?? result).exports.memory;
-        return result;
-    };
+    // However the program is made (from bytes or streamed), its memory is kept.
+    for (const name of ['instantiate', 'instantiateStreaming']) {
+        const made = WebAssembly[name];
+        WebAssembly[name] = async (...args) => {
+            const result = await made(...args);
+            const exports = (result.instance ?? result).exports;
+            window.kebMemory = exports.memory ?? Object.values(exports).find((e) => e instanceof WebAssembly.Memory);
+            return result;
+        };
+    }
 };
 
 async function firstFrame(url) {

@@ -14,7 +14,7 @@
 #                             compares build/web/dist byte for byte
 #   scripts/web.sh bench      the time from navigation to the first painted frame, the quiz's
 #                             beside a plain window's, the sizes sent, the memory after a test
-#   scripts/web.sh all        test, then reproduce (the default)
+#   scripts/web.sh all        test, reproduce and bench (the default)
 # The root and the toolkit are cached outside the checkout, in $KEB_WEB_CACHE (default
 # /var/cache/keb-web), under keys made of their versions and of what made them.
 set -euo pipefail
@@ -401,6 +401,7 @@ all)
     package
     run_suite
     check_reproducible
+    run_bench
     ;;
 *)
     echo "usage: scripts/web.sh [qt|build|package|test|reproduce|bench|all]" >&2
