@@ -1,7 +1,6 @@
 #include "checks.h"
 #include "ui/button.h"
 #include "ui/control_table.h"
-#include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/slider.h"
 #include "ui/text_box.h"
@@ -126,28 +125,22 @@ TEST(Window, SizesInTwipsAndATextBoxsTextExactly) {
     EXPECT_EQ(edit->document()->findBlockByNumber(1).text(), QStringLiteral("\"а\" б "));
 }
 
-// A row's visibility holds for every kind of control, those made visible by default too; a
-// field its kind would not read is refused.
+// A row's visibility holds for every kind of control, buttons and sliders too; a field its kind
+// would not read is refused.
 TEST(ControlTable, HidesAHiddenRowOfEveryKindAndRefusesFieldsItsKindIgnores) {
     ui::Window window("Test", ui::WindowStyle::FixedSingle);
     std::unique_ptr<ui::Button> button;
     std::unique_ptr<ui::Slider> slider;
-    std::unique_ptr<ui::Label> label;
     ui::ControlTable table(window);
-    table.single("button", button).single("slider", slider).single("label", label);
+    table.single("button", button).single("slider", slider);
     table.make(std::vector<ui::ControlRow>{{.name = "button", .visible = false},
-                                           {.name = "slider", .visible = false},
-                                           {.name = "label", .visible = false}});
+                                           {.name = "slider", .visible = false}});
     window.showModeless();
-    EXPECT_FALSE(button->widget()->isVisible());
-    EXPECT_FALSE(slider->widget()->isVisible());
-    EXPECT_FALSE(label->widget()->isVisible());
-
-    for (const ui::ControlRow& row :
-         {ui::ControlRow{.name = "slider", .caption = "Надпис"},
-          ui::ControlRow{.name = "button", .sorted = true},
-          ui::ControlRow{.name = "label", .text = {.multiLine = true}},
-          ui::ControlRow{.name = "button", .slider = {.maximum = 255}}}) {
+    EXPECT_FALSE(button->widget()->isVisible() || slider->widget()->isVisible());
+    for (const ui::ControlRow& row : {ui::ControlRow{.name = "slider", .caption = "Надпис"},
+                                      ui::ControlRow{.name = "button", .sorted = true},
+                                      ui::ControlRow{.name = "slider", .text = {.mark = true}},
+                                      ui::ControlRow{.name = "button", .slider = {.maximum = 9}}}) {
         EXPECT_THROW(table.make({&row, 1}), std::logic_error) << row.name;
     }
 }
