@@ -72,8 +72,10 @@ TEST(Keyboard, AWholeTestWithoutAMouse) {
     EXPECT_EQ(m.Slowo[0].listIndex(), m.Slowo[0].count() - 1);
     selectRow(quiz.rowOf(0, "Южна Каролина"));
     tabTo("Slowo_1");
+    const int framed = test::listIn(quiz.window(), "Slowo_1")->currentRow(); // a row in view
+    ASSERT_GE(framed, 0);
     key(Qt::Key_Down);
-    EXPECT_EQ(m.Slowo[1].listIndex(), 0);
+    EXPECT_EQ(m.Slowo[1].listIndex(), framed);
     selectRow(quiz.rowOf(1, "Колумбия "));
     tabTo("Uprawl_0");
     key(Qt::Key_Space);

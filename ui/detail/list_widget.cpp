@@ -148,9 +148,10 @@ void ListWidget::frameRowInView(int row) {
     }
 }
 
+// Top to bottom: a row may be wider than the view, where the scroll bar takes a part of it.
 bool ListWidget::whollyInView(int row) const {
     const QRect rect = visualRect(model()->index(row, 0));
-    return rect.isValid() && viewport()->rect().contains(rect);
+    return rect.isValid() && rect.top() >= 0 && rect.bottom() < viewport()->height();
 }
 
 // The toolkit tells of the focus where the current row moves; the framed row is current already.
