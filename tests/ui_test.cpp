@@ -177,7 +177,8 @@ TEST(HiddenList, KeepsItsItemsAndShowsThemWhenMadeVisible) {
 
 TEST(ListRendering, SelectedRowHighlightedAndTextInTheListsColours) {
     // In the program's font; an active window, as the learner's. The toolkit makes it active at
-    // once: a window manager or Wine may make it so late, or never, on a busy machine.
+    // once, on every platform: a window manager or Wine may make it so late, or never, on a busy
+    // machine, and in the browser nothing is shown while a test waits.
     ui::Window window("Test", ui::WindowStyle::FixedSingle, {"Times New Roman", 12.0});
     window.setClientSize(3000, 1500);
     ui::ListBox list(window, "list", {0, 0, 3000, 1500}, {false, true});
@@ -188,7 +189,6 @@ TEST(ListRendering, SelectedRowHighlightedAndTextInTheListsColours) {
     }
     list.setListIndex(0);
     window.showModeless();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(list.widget()->window(), test::kPatience));
     test::activate(list.widget()->window());
     for (int pass = 0; pass < 2; ++pass) { // the second paint uses the kept layouts
         const QImage image = list.widget()->grab().toImage();
