@@ -308,7 +308,8 @@ async function exit(browser, url) {
     check('after Exit the page says the program has ended', !!said, said ?? '');
     check('no window is left', (await windows(page)).length === 0, JSON.stringify(await windows(page)));
     await Screen.of(page, 'ended');
-    await page.click('#again');
+    // The page loads itself again: a screenshot taken while it does may never come.
+    await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#again')]);
     await findQuiz(page);
     check('Започни отново starts the quiz again', true);
 }
