@@ -272,6 +272,9 @@ void collect(QAccessibleInterface* a, QList<QAccessibleInterface*>& all, int dep
 }
 
 void expectBadArgumentsRefused(QWidget* window) {
+    // The news of what was done before is told first: it is told two turns after its action.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     const QStringList before = seen(window);
     QList<QAccessibleInterface*> all;
     collect(QAccessible::queryAccessibleInterface(window), all);

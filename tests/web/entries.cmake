@@ -1,7 +1,7 @@
 # The suite's entries in the browser build, run by scripts/web.sh test in its Debian 13 root, each
 # labelled web: the tests that need no window under node (the build's cross-compiling emulator),
 # the window tests the browser can host in headless Chromium, on the toolkit's browser platform,
-# and a learner on the page as served, in headless Chromium and Firefox ESR.
+# and a learner on the page as served, in headless Chromium and Firefox ESR, by sight and by ear.
 gtest_discover_tests(keb_pure_tests TEST_PREFIX web. ${discovery}
     PROPERTIES LABELS web TIMEOUT ${quick_timeout})
 
@@ -25,3 +25,7 @@ foreach(case mouse keys touch places offline storage exit firefox)
 endforeach()
 # The two whole tests read many screenshots: one at a time beside the others.
 set_tests_properties(web.Learner.mouse web.Learner.keys PROPERTIES RUN_SERIAL ON)
+# A blind learner's whole test by keys, with the browser's accessibility tree read at every step.
+add_test(NAME web.Heard COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/web/heard.mjs ${page} ${screenshots})
+set_tests_properties(web.Heard PROPERTIES LABELS web RUN_SERIAL ON
+    ENVIRONMENT KEB_WEB_DRIVER=${CMAKE_BINARY_DIR}/driver TIMEOUT ${long_timeout})

@@ -3,6 +3,10 @@
 #include <QAccessible>
 #include <mutex>
 
+#if defined(Q_OS_WASM)
+#include "detail/web_mirror.h"
+#endif
+
 namespace ui::detail {
 
 void installAccessibility() {
@@ -14,6 +18,9 @@ void installAccessibility() {
             QAccessible::installFactory(factory);
         }
     });
+#if defined(Q_OS_WASM)
+    installWebMirror();
+#endif
 }
 
 } // namespace ui::detail
