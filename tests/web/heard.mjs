@@ -2,12 +2,12 @@
 // every step the browser's accessibility tree is read through its protocol, as a screen reader
 // in the browser is given it, and checked: the focused control's name, role and state; each new
 // announcement once and in order; and the marks against what the window shows.
-//   node heard.mjs DIST SCREENSHOTS [--dump]
+//   node heard.mjs DIST SCREENSHOTS
 import fs from 'node:fs';
 import path from 'node:path';
 import { check, finish, launch, PATIENCE, same, Screen, serve, waitFor } from './page.mjs';
 
-const [dist, shots, dump] = process.argv.slice(2);
+const [dist, shots] = process.argv.slice(2);
 Screen.folder = path.join(shots, 'heard');
 fs.mkdirSync(Screen.folder, { recursive: true });
 
@@ -20,21 +20,11 @@ class Tree {
         this.nodes = nodes.filter((n) => !n.ignored);
     }
     children(node) {
-        return (node.childIds ?? []).map((id) => this.byId.get(id)).filter(Boolean)
-            .flatMap((c) => (c.ignored ? this.children(c) : [c]));
+        return (node.childIds ?? []).map((id) => this.byId.get(id)).filter(Boolean).flatMap((c) => (c.ignored ? this.children(c) : [c]));
     }
-    text(node) {
-        return node.name?.value || this.children(node).map((c) => this.text(c)).join('');
-    }
-    focused() {
-        return this.nodes.filter((n) => value(n, 'focused')).pop();
-    }
-    find(role, name) {
-        return this.nodes.find((n) => n.role?.value === role && (name === undefined || n.name?.value === name));
-    }
-    all(role) {
-        return this.nodes.filter((n) => n.role?.value === role);
-    }
+    text(node) { return node.name?.value || this.children(node).map((c) => this.text(c)).join(''); }
+    find(role, name) { return this.nodes.find((n) => n.role?.value === role && (name === undefined || n.name?.value === name)); }
+    all(role) { return this.nodes.filter((n) => n.role?.value === role); }
     // The live regions' lines, in the page's order, each by the element that holds it.
     news() {
         const regions = this.nodes.filter((n) => value(n, 'live') === 'polite' && !value(this.byId.get(n.parentId) ?? {}, 'live'));
@@ -44,13 +34,8 @@ class Tree {
 
 // What the screen reader has been told: the lines not heard before, in order.
 class Listener {
-    constructor(cdp) {
-        this.cdp = cdp;
-        this.heard = new Set();
-    }
-    async tree() {
-        return new Tree((await this.cdp.send('Accessibility.getFullAXTree')).nodes);
-    }
+    constructor(cdp) { this.cdp = cdp; this.heard = new Set(); }
+    async tree() { return new Tree((await this.cdp.send('Accessibility.getFullAXTree')).nodes); }
     async fresh(tree) {
         const lines = tree.news().filter((l) => !this.heard.has(l.id));
         lines.forEach((l) => this.heard.add(l.id));
@@ -62,7 +47,7 @@ const describe = (node) => node ? `${node.role?.value} "${node.name?.value ?? ''
 
 // What has the focus for a screen reader: a list's active row, or the control.
 function focusOf(tree) {
-    const node = tree.focused();
+    const node = tree.nodes.filter((n) => value(n, 'focused')).pop();
     const active = node?.properties?.find((p) => p.name === 'activedescendant')?.value?.relatedNodes?.[0];
     return active ? tree.nodes.find((n) => n.backendDOMNodeId === active.backendDOMNodeId) ?? node : node;
 }
@@ -70,13 +55,9 @@ function focusOf(tree) {
 async function press(page, ...names) {
     for (const name of names) {
         const [modifier, key] = name.includes('+') ? name.split('+') : [null, name];
-        if (modifier) {
-            await page.keyboard.down(modifier);
-        }
+        await (modifier && page.keyboard.down(modifier));
         await page.keyboard.press(key);
-        if (modifier) {
-            await page.keyboard.up(modifier);
-        }
+        await (modifier && page.keyboard.up(modifier));
     }
 }
 
@@ -85,10 +66,6 @@ const browser = await launch();
 const timer = setTimeout(() => { console.error('the case took too long'); process.exit(1); }, 10 * PATIENCE);
 try {
     const page = await browser.newPage();
-    if (dump) {
-        page.on('console', (m) => console.log(`console: ${m.text()}`));
-        page.on('pageerror', (e) => console.log(`page error: ${e}`));
-    }
     await page.setViewport({ width: 1280, height: 800 });
     await page.goto(server.url);
     const cdp = await page.createCDPSession();
@@ -109,14 +86,9 @@ try {
             return at?.role?.value === role && (name === undefined || at?.name?.value === name) && lines.length >= news.length;
         }, 20000);
         const at = focusOf(tree);
-        if (dump) {
-            console.log(`${what}: ${describe(at)} | news ${JSON.stringify(lines)}`);
-        }
         check(`${what}: the focus on ${role} "${name ?? '…'}"`, at?.role?.value === role && (name === undefined || at?.name?.value === name), describe(at));
         check(`${what}: told ${JSON.stringify(news)}`, JSON.stringify(lines) === JSON.stringify(news), lines);
-        if (then) {
-            await then(tree, at);
-        }
+        await then?.(tree, at);
         return { tree, at };
     };
     const rows = (tree, list) => tree.children(tree.find('listbox', list)).map((o) => o.name?.value);
@@ -131,6 +103,8 @@ try {
         const named = tree.nodes.map((n) => n.name?.value ?? '').filter((n) => /[A-Za-z]/.test(n.replace(/www\.keb\.example|KEB/g, '')) && !/^(Exit|Color)$/.test(n));
         check('nothing English but "Exit" and "Color"', named.length === 0, named);
         check('"Оцени" is disabled', value(tree.find('button', 'Оцени'), 'disabled') === true, describe(tree.find('button', 'Оцени')));
+        check('"Избрах" is described as on the desktop', tree.find('button', 'Избрах')?.description?.value === 'Натиснете бутон за избор', tree.find('button', 'Избрах')?.description);
+        check('the hidden menu command is not there', tree.all('menuitem').map((m) => m.name?.value).join() === 'Exit,Color', tree.all('menuitem').map(describe));
         check('the states are the list box\'s 50 rows', tree.children(tree.find('listbox', 'Изрази от лявото поле')).length === 50);
     } });
     await pair(1, 0, ['Остават: 49']);
@@ -156,9 +130,7 @@ try {
     check('"Оцени" is available', value(tree.find('button', 'Оцени'), 'disabled') === undefined, describe(tree.find('button', 'Оцени')));
     await step('Оцени', ['Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Space'], { role: 'option', name: 'Айдахо Бойзи', news: ['Верни: 4%. ДА'], then: (tree) => marked(tree, 'ДА') });
     await step('the next answer', ['ArrowDown'], { role: 'option', name: 'Айова Анаполис', news: ['НЕ'], then: (tree) => marked(tree, 'НЕ') });
-    await step('the first answer again', ['Home'], { role: 'option', name: 'Айдахо Бойзи', news: ['ДА'] });
-    await step('to Обясни', ['Tab', 'Tab', 'Tab'], { role: 'button', name: 'Обясни' });
-    await step('Обясни', ['Space'], { role: 'button', name: 'Обясни', news: ['"Айдахо" е във връзка с "Бойзи "'] });
+    await step('the first answer again, Обясни', ['Home', 'Tab', 'Tab', 'Tab', 'Space'], { role: 'button', name: 'Обясни', news: ['ДА', '"Айдахо" е във връзка с "Бойзи "'] });
     await step('the colour window', ['Alt+KeyC'], { role: 'slider', then: (tree, at) => {
         check('the slider goes from 0 to 255 and tells its value', value(at, 'valuemin') === 0 && value(at, 'valuemax') === 255 && value(at, 'valuetext') === '128', describe(at));
         const options = tree.all('radio');
@@ -185,16 +157,8 @@ try {
     await after('Избрах pressed through the tree: the answer entered, the counter told', async (t) => rows(t, 'Набор от вече въведени отговори').join() === 'Аляска Джуно' && (await ear.fresh(t)).includes('Остават: 49'));
     await act('menuitem', 'Color');
     await after('"Color" through the tree opens the colour window', (t) => t.all('slider').length === 3);
-    const red = (await ear.tree()).all('slider')[0];
-    await act('slider', red.name.value, 200);
+    await act('slider', (await ear.tree()).all('slider')[0].name.value, 200);
     await after('a slider set through the tree to 200', (t) => value(t.all('slider')[0], 'valuetext') === '200');
-    if (dump) {
-        console.log(await page.evaluate(() => [...document.querySelectorAll('body > *')].map((e) => `${e.tagName} ${e.getAttribute('aria-hidden')}`).join(', ')));
-        const tree = await ear.tree();
-        for (const n of tree.nodes) {
-            console.log(describe(n));
-        }
-    }
 } catch (error) {
     check('the whole test ran to its end', false, String(error?.stack ?? error));
 } finally {

@@ -24,17 +24,19 @@ using emscripten::val;
 
 // The page hears what is done to a window's mirror: a press (a click, which is what the browser
 // makes of an accessibility tree's default action) and a slider's new value.
+// clang-format off
 EM_JS(void, keb_mirror_listen, (emscripten::EM_VAL handle), {
     const root = Emval.toValue(handle);
-    const act = (event, how) = > {
+    function act(event, how) {
         const at = event.target.closest('[data-keb-id]');
         if (at) {
-            Module.kebMirrorAct(Number(at.dataset.kebId), how, Number(at.value ?? 0));
+            Module.kebMirrorAct(Number(at.dataset.kebId), how, Number(at.value || 0));
         }
-    };
-    root.addEventListener('click', (event) = > act(event, 0));
-    root.addEventListener('input', (event) = > act(event, 1));
+    }
+    root.addEventListener('click', function(event) { act(event, 0); });
+    root.addEventListener('input', function(event) { act(event, 1); });
 });
+// clang-format on
 
 namespace ui::detail {
 
