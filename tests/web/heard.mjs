@@ -53,8 +53,7 @@ function focusOf(tree) {
 }
 
 async function press(page, ...names) {
-    for (const name of names) {
-        const [modifier, key] = name.includes('+') ? name.split('+') : [null, name];
+    for (const [modifier, key] of names.map((n) => (n.includes('+') ? n.split('+') : [null, n]))) {
         await (modifier && page.keyboard.down(modifier));
         await page.keyboard.press(key);
         await (modifier && page.keyboard.up(modifier));
@@ -77,19 +76,14 @@ try {
     // name) and the news it tells have come; then the step's own checks.
     const step = async (what, keys, { role, name, news = [], then } = {}) => {
         await press(page, ...keys);
+        const there = (at) => at?.role?.value === role && (name === undefined || at?.name?.value === name);
         let tree;
         const lines = [];
-        await waitFor(async () => {
-            tree = await ear.tree();
-            lines.push(...(await ear.fresh(tree)));
-            const at = focusOf(tree);
-            return at?.role?.value === role && (name === undefined || at?.name?.value === name) && lines.length >= news.length;
-        }, 20000);
+        await waitFor(async () => { tree = await ear.tree(); lines.push(...(await ear.fresh(tree))); return there(focusOf(tree)) && lines.length >= news.length; }, 20000);
         const at = focusOf(tree);
-        check(`${what}: the focus on ${role} "${name ?? '…'}"`, at?.role?.value === role && (name === undefined || at?.name?.value === name), describe(at));
+        check(`${what}: the focus on ${role} "${name ?? '…'}"`, there(at), describe(at));
         check(`${what}: told ${JSON.stringify(news)}`, JSON.stringify(lines) === JSON.stringify(news), lines);
         await then?.(tree, at);
-        return { tree, at };
     };
     const rows = (tree, list) => tree.children(tree.find('listbox', list)).map((o) => o.name?.value);
     const pair = async (n, downs, news) => {
