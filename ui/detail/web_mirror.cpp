@@ -1,5 +1,7 @@
 #include "detail/web_mirror.h"
 
+#include "detail/qt_convert.h"
+
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
@@ -86,10 +88,6 @@ Shape shapeOf(QAccessible::Role role, bool top) {
     default:
         return {"div", nullptr, false, false};
     }
-}
-
-std::string said(const QString& text) {
-    return text.toStdString();
 }
 
 class WebMirror : public QObject {
@@ -281,15 +279,15 @@ private:
         const char* flag[] = {"false", "true"};
         const bool named =
             !node.top && node.role != QAccessible::StaticText && node.role != QAccessible::ListItem;
-        set(node, "aria-label", named || node.top ? said(name) : std::string());
-        set(node, "aria-description", said(description));
+        set(node, "aria-label", named || node.top ? fromQt(name) : std::string());
+        set(node, "aria-description", fromQt(description));
         switch (node.role) {
         case QAccessible::StaticText:
         case QAccessible::ListItem:
-            text(node, said(name));
+            text(node, fromQt(name));
             break;
         case QAccessible::EditableText:
-            text(node, said(iface->text(QAccessible::Value)));
+            text(node, fromQt(iface->text(QAccessible::Value)));
             set(node, "aria-readonly", state.readOnly ? "true" : "");
             set(node, "aria-multiline", state.multiLine ? "true" : "");
             break;
@@ -299,7 +297,7 @@ private:
                 set(node, "max", std::to_string(value->maximumValue().toInt()));
                 const std::string now = std::to_string(value->currentValue().toInt());
                 property(node, "value", now);
-                const std::string shown = said(iface->text(QAccessible::Value));
+                const std::string shown = fromQt(iface->text(QAccessible::Value));
                 set(node, "aria-valuetext", shown != now ? shown : std::string());
             }
             break;
@@ -400,7 +398,7 @@ private:
             }
             const val& region = it->second.news;
             val line = val::global("document").call<val>("createElement", std::string("p"));
-            line.set("textContent", said(news.text));
+            line.set("textContent", fromQt(news.text));
             region.call<void>("appendChild", line);
             while (region["children"]["length"].as<int>() > kKept) {
                 region["firstElementChild"].call<void>("remove");
