@@ -13,6 +13,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -35,6 +38,20 @@ void hear(QAccessibleEvent* event) {
         heardSoFar << "focus: " + a->text(QAccessible::Name);
     } else if (event->type() == QAccessible::ObjectShow && a->role() == QAccessible::Notification) {
         heardSoFar << "news: " + a->text(QAccessible::Name);
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    else if (event->type() == QAccessible::Announcement) {
+        heardSoFar << "news: " + static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    }
+#endif
+}
+
+// The toolkit's accessibility, on or off for this process alone, as a bridge turns it on when a
+// client first asks (the Windows one) or as the program does in the browser.
+void setToolkitListening(bool on) {
+    if (QPlatformAccessibility* bridge =
+            QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+        bridge->setActive(on);
     }
 }
 
@@ -75,12 +92,22 @@ Heard::Heard() : listening_(false) {
         }();
     }
 #endif
+    if (!listening_) {
+        // No screen reader here: the toolkit tells this process what it would tell one.
+        wasListening_ = QAccessible::isActive();
+        setToolkitListening(true);
+        listening_ = QAccessible::isActive();
+        inProcess_ = true;
+    }
     heardSoFar.clear();
     heardBefore = QAccessible::installUpdateHandler(hear);
 }
 
 Heard::~Heard() {
     QAccessible::installUpdateHandler(heardBefore);
+    if (inProcess_ && !wasListening_) {
+        setToolkitListening(false);
+    }
 #if KEB_SESSION_BUS
     if (listening_) {
         setScreenReader(false);

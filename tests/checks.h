@@ -29,10 +29,12 @@ inline void PrintTo(const QStringList& list, std::ostream* os) {
 namespace test {
 
 // What a screen reader is told while one lives, as the toolkit tells it: each accessible focus
-// ("focus: " and the name, a list's row among them) and each notification shown ("news: " and
-// its text). The toolkit tells only where its accessibility bridge is active: on X11 and Wayland,
-// where the suite turns it on; the headless platform has none, nor has Wine a client of the
-// Windows interfaces, and there nothing is told.
+// ("focus: " and the name, a list's row among them) and each news ("news: " and its text), told
+// as a notification shown or, from Qt 6.8 on, as an announcement. On X11 and Wayland the suite
+// turns the session's screen reader setting on and waits for the toolkit's bridge; elsewhere
+// (the headless platform, Windows under Wine, the browser) no screen reader is there, and the
+// toolkit's accessibility is turned on in the process itself, which then hears what a bridge
+// would be told.
 class Heard {
 public:
     Heard();
@@ -45,6 +47,8 @@ public:
 
 private:
     bool listening_;
+    bool inProcess_ = false;
+    bool wasListening_ = false;
 };
 
 // Where anything is told, what was told since the last look, from the given position on (a

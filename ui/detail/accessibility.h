@@ -12,7 +12,8 @@ namespace ui::detail {
 // the toolkit asks for them when a screen reader or switch access looks at a control.
 // A ListWidget: a list whose items assistive technology can choose (list_accessible.cpp).
 QAccessibleInterface* listAccessible(const QString& className, QObject* object);
-// A window's notification, read out by its news (news.cpp).
+// A window's notification, read out by its news, where the toolkit tells news by notifications
+// (news_told_by_notifications.cpp); none elsewhere.
 QAccessibleInterface* notificationAccessible(const QString& className, QObject* object);
 // A read-only text box and a numeric slider (guarded_accessible.cpp).
 QAccessibleInterface* guardedAccessible(const QString& className, QObject* object);

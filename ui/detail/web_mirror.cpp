@@ -103,10 +103,11 @@ public:
     }
 
     void heard(QAccessibleEvent* event) {
-        if (event->type() == QAccessible::ObjectShow) {
+        if (event->type() == QAccessible::Announcement) {
             QAccessibleInterface* iface = event->accessibleInterface();
-            if (iface && iface->role() == QAccessible::Notification && iface->window()) {
-                news_.push_back({iface->window(), iface->text(QAccessible::Name)});
+            if (iface && iface->window()) {
+                news_.push_back({iface->window(),
+                                 static_cast<QAccessibleAnnouncementEvent*>(event)->message()});
             }
         }
         queue();
