@@ -15,134 +15,21 @@
 #   scripts/web.sh bench      the time from navigation to the first painted frame, the quiz's
 #                             beside a plain window's, the sizes sent, the memory after a test
 #   scripts/web.sh all        test, reproduce and bench (the default)
-# The root and the toolkit are cached outside the checkout, in $KEB_WEB_CACHE (default
-# /var/cache/keb-web), under keys made of their versions and of what made them.
+# The root and the toolkit are cached outside the checkout, in $KEB_ROOT_CACHE (default
+# /var/cache/keb-debian13), under keys made of their versions and of what made them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 checkout=$(pwd)
 . scripts/setup.sh
 . scripts/toolkit.sh
+. scripts/root.sh
 
-HOST_PACKAGES="debootstrap debian-archive-keyring git"
-# In the root: the compilers and the host toolkit for building; the browsers, node, the fonts and
-# the toolkit's translation for the program and its tests; GoogleTest and the X libraries the
-# native suite's build asks for.
-ROOT_PACKAGES="emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n cmake ninja-build
-python3 dpkg-dev xz-utils brotli gzip fonts-liberation g++ googletest libgtest-dev libx11-dev libxtst-dev
-chromium firefox-esr nodejs npm ca-certificates git"
+# What the native suite's build needs beside: the toolkit's platform layer.
+ROOT_BUILD_PACKAGES="qt6-base-private-dev"
 # What the browser tests read the screen with, beside: OCR in Bulgarian, and the image tools.
 ROOT_TEST_PACKAGES="tesseract-ocr tesseract-ocr-bul imagemagick"
-SUITE=trixie
-
-cache=${KEB_WEB_CACHE:-/var/cache/keb-web}
 
 step_note() { printf '[web] %s\n' "$*"; }
-
-# The archive's addresses, as the machine's own apt knows them.
-archive_uri() {
-    sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources | grep -v security | head -n1
-}
-security_uri() {
-    sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources | grep security | head -n1
-}
-KEYRING=/usr/share/keyrings/debian-archive-keyring.gpg
-
-root_key() {
-    printf '%s\n' "$SUITE" "$ROOT_PACKAGES" "$(archive_uri)" "$(security_uri)" | sha256sum | cut -c1-16
-}
-root_dir() { echo "$cache/root-$SUITE-$(root_key)"; }
-
-# Mounts that one step needs, each undone on every way out of the script, an interrupt included.
-mounted=()
-unmount_all() {
-    local i
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-        umount -l "${mounted[i]}" 2>/dev/null || true
-    done
-    mounted=()
-}
-trap unmount_all EXIT
-trap 'unmount_all; exit 130' INT TERM
-mount_into() {
-    local kind=$1 what=$2 where=$3
-    if [[ " ${mounted[*]} " == *" $where "* ]]; then
-        return 0
-    fi
-    mkdir -p "$where"
-    if [ "$kind" = bind ]; then
-        mount --bind "$what" "$where"
-    else
-        mount -t "$kind" "$what" "$where"
-    fi
-    mounted+=("$where")
-}
-
-# Removes a tree that a root's mounts may stand in. Nothing of this machine may be reached through
-# it: mounts left inside by a run that was killed are undone first, and a tree that still holds
-# one is not removed.
-remove_tree() {
-    local dir=$1 inside
-    inside() { awk -v d="$dir/" 'index($2, d) == 1 { print $2 }' /proc/mounts | sort -r; }
-    inside | while read -r where; do umount -l "$where" || true; done
-    if [ -n "$(inside)" ]; then
-        echo "Still mounted inside $dir, not removed:" $(inside) >&2
-        exit 1
-    fi
-    rm -rf "$dir"
-}
-
-# Runs a command in the root with a clean environment.
-in_root() {
-    chroot "$(root_dir)" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        HOME=/root LANG=C.UTF-8 EMSDK=/usr/share/emscripten "${EXTRA_ENV[@]}" "$@"
-}
-EXTRA_ENV=()
-
-make_root() {
-    local dir
-    dir=$(root_dir)
-    if [ -f "$dir/complete" ]; then
-        return 0
-    fi
-    step_note "Making a Debian 13 build root in $dir (about 5 minutes)"
-    remove_tree "$dir"
-    mkdir -p "$cache"
-    # A root that is not complete never has the mark, and the next run starts it afresh.
-    debootstrap --variant=minbase --keyring="$KEYRING" "$SUITE" "$dir" "$(archive_uri)" \
-        >"$dir.log" 2>&1 || {
-        tail -n 20 "$dir.log" >&2
-        exit 1
-    }
-    rm -f "$dir/etc/apt/sources.list"
-    cat >"$dir/etc/apt/sources.list.d/debian.sources" <<EOF
-Types: deb deb-src
-URIs: $(archive_uri)
-Suites: $SUITE $SUITE-updates
-Components: main
-Signed-By: $KEYRING
-
-Types: deb deb-src
-URIs: $(security_uri)
-Suites: $SUITE-security
-Components: main
-Signed-By: $KEYRING
-EOF
-    mkdir -p "$dir/usr/share/keyrings"
-    cp "$KEYRING" "$dir/$KEYRING"
-    step_note "Installing the root's packages"
-    local packages
-    packages=$(echo $ROOT_PACKAGES)
-    EXTRA_ENV=(DEBIAN_FRONTEND=noninteractive)
-    in_root sh -c "apt-get update -qq &&
-        apt-get install -y -qq --no-install-recommends $packages" >>"$dir.log" 2>&1 || {
-        tail -n 20 "$dir.log" >&2
-        exit 1
-    }
-    EXTRA_ENV=()
-    in_root apt-get clean
-    rm -f "$dir.log"
-    touch "$dir/complete"
-}
 
 root_qt_version() { in_root dpkg-query -W -f='${Version}' qt6-base-dev; }
 
@@ -226,11 +113,6 @@ build_gtest() {
     touch "$dir$prefix/complete"
 }
 
-# The checkout, seen in the root at the same path as here.
-mount_checkout() {
-    mount_into bind "$checkout" "$(root_dir)$checkout"
-}
-
 # The environment the project's builds in the root run with.
 project_env() {
     EXTRA_ENV=(KEB_WEB_QT="$(qt_prefix)" KEB_WEB_GTEST="$(gtest_prefix)"
@@ -242,6 +124,8 @@ project_env() {
 build_program() {
     build_qt
     build_gtest
+    # shellcheck disable=SC2086
+    ensure_root_packages $ROOT_BUILD_PACKAGES
     mount_checkout
     project_env
     step_note "Building for WebAssembly (build/web)"
@@ -314,18 +198,8 @@ licence_page() {
 
 # The browser driver, from its lockfile, and the tools the tests read the screen with.
 prepare_tests() {
-    local missing="" pkg
-    for pkg in $ROOT_TEST_PACKAGES; do
-        in_root dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
-            missing="$missing $pkg"
-    done
-    if [ -n "$missing" ]; then
-        step_note "Installing in the root:$missing"
-        EXTRA_ENV=(DEBIAN_FRONTEND=noninteractive)
-        in_root sh -c "apt-get update -qq &&
-            apt-get install -y -qq --no-install-recommends $missing" >/dev/null
-        EXTRA_ENV=()
-    fi
+    # shellcheck disable=SC2086
+    ensure_root_packages $ROOT_TEST_PACKAGES
     local driver=$build/driver
     if ! cmp -s tests/web/package-lock.json "$driver/package-lock.json"; then
         step_note "Installing the browser driver from tests/web/package-lock.json"
@@ -353,8 +227,8 @@ check_reproducible() {
     local other
     other=$(clone_of_the_commit)
     step_note "Building the commit again in $other"
-    (cd "$other" && KEB_WEB_CACHE=$cache scripts/web.sh build keb >/dev/null &&
-        KEB_WEB_CACHE=$cache scripts/web.sh package >/dev/null)
+    (cd "$other" && KEB_ROOT_CACHE=$cache scripts/web.sh build keb >/dev/null &&
+        KEB_ROOT_CACHE=$cache scripts/web.sh package >/dev/null)
     local same=0
     diff -r "$dist" "$other/build/web/dist" || same=1
     rm -rf "$(dirname "$other")"

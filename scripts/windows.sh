@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# KEB for Windows, built on Debian: a static toolkit from Debian's own source of the system's Qt,
-# the program and its suite cross-compiled with MinGW-w64, run under Wine, and an installer.
+# KEB for Windows, built on Debian: a static toolkit from Debian 13's own source of its Qt, the
+# program and its suite cross-compiled with MinGW-w64, run under Wine 10, and an installer. All
+# of it runs in the Debian 13 root that the browser's build uses too: this script makes the root
+# (scripts/root.sh), installs what it needs there, and runs itself again inside it.
 #   scripts/windows.sh qt         the static toolkit (built once, then taken from the cache)
 #   scripts/windows.sh build      keb.exe and the suite, cross-compiled
 #   scripts/windows.sh package    the installer and the portable zip
@@ -12,8 +14,8 @@
 #   scripts/windows.sh bench      the time from start to the first painted frame under Wine,
 #                                 the quiz's beside a plain window's
 #   scripts/windows.sh all        test, then reproduce (the default)
-# The toolkit is cached outside the checkout, in $KEB_WINDOWS_CACHE (default
-# /var/cache/keb-windows), under a key made of its version and its configure line.
+# The toolkit is cached in the root (itself kept in $KEB_ROOT_CACHE, default
+# /var/cache/keb-debian13), under a key made of its version, its compiler and its configure line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -23,9 +25,28 @@ root=$(pwd)
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
 cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation
 googletest wine wine64 nsis xvfb xauth dbus-daemon zip xdotool imagemagick tesseract-ocr
-tesseract-ocr-bul python3"
+tesseract-ocr-bul python3 git"
 
-cache=${KEB_WINDOWS_CACHE:-/var/cache/keb-windows}
+# On the host: the root, what this script needs in it, the checkout seen there at the same path,
+# and this script again inside it, with the step and its arguments.
+if [ -z "${KEB_IN_ROOT:-}" ]; then
+    checkout=$root
+    . scripts/root.sh
+    step_note() { printf '[windows] %s\n' "$*"; }
+    # shellcheck disable=SC2086
+    ensure_packages $HOST_PACKAGES
+    make_root
+    # shellcheck disable=SC2086
+    ensure_root_packages $WINDOWS_PACKAGES
+    mount_checkout
+    mount_into proc proc "$(root_dir)/proc"
+    EXTRA_ENV=(KEB_IN_ROOT=1 "SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(source_date_epoch)}")
+    status=0
+    in_root bash "$checkout/scripts/windows.sh" "$@" || status=$?
+    exit $status
+fi
+
+cache=/var/cache/keb-windows
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 
 # Only what the quiz uses: Core, Gui, Widgets and Test, the windows platform and the windowsvista
@@ -40,7 +61,8 @@ qt_configure_options=(-xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w
     -no-feature-xml -no-feature-tabletevent -no-feature-vulkan)
 
 qt_key() {
-    { printf '%s\n' "$qt_version" "${qt_configure_options[@]}" "$(host_qt_cmake_dir)"; cat cmake/mingw-w64-x86_64.cmake; } |
+    { printf '%s\n' "$qt_version" "$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)" \
+        "${qt_configure_options[@]}" "$(host_qt_cmake_dir)"; cat cmake/mingw-w64-x86_64.cmake; } |
         sha256sum | cut -c1-16
 }
 
@@ -224,8 +246,7 @@ check_reproducible() {
     # shellcheck disable=SC2064
     trap "rm -rf '$(dirname "$other")'" RETURN
     echo "Building the commit again in $other"
-    (cd "$other" && KEB_WINDOWS_CACHE=$cache scripts/windows.sh build keb >/dev/null &&
-        KEB_WINDOWS_CACHE=$cache scripts/windows.sh package >/dev/null)
+    (cd "$other" && scripts/windows.sh build keb >/dev/null && scripts/windows.sh package >/dev/null)
     local same=0 file
     for file in keb.exe "$(basename "$dist"/keb-setup-*.exe)" "$(basename "$dist"/keb-*-portable.zip)"; do
         if [ "$file" = keb.exe ]; then
