@@ -9,11 +9,13 @@
 #                             the licences
 #   scripts/web.sh test [CTEST_ARGUMENT...]
 #                             builds and packages, then runs the entries labelled web and
-#                             debian13 in the build root
+#                             debian13 in the build root, and makes, checks, installs and starts
+#                             the .deb for Debian 13 (build/debian13-release/dist)
 #   scripts/web.sh reproduce  builds the commit again from a clone in another folder and
 #                             compares build/web/dist byte for byte
 #   scripts/web.sh bench      the time from navigation to the first painted frame, the quiz's
 #                             beside a plain window's, the sizes sent, the memory after a test
+#   scripts/web.sh deb        only the .deb for Debian 13, as test makes it
 #   scripts/web.sh all        test, reproduce and bench (the default)
 # The root and the toolkit are cached outside the checkout, in $KEB_ROOT_CACHE (default
 # /var/cache/keb-debian13), under keys made of their versions and of what made them.
@@ -24,8 +26,9 @@ checkout=$(pwd)
 . scripts/toolkit.sh
 . scripts/root.sh
 
-# What the native suite's build needs beside: the toolkit's platform layer.
-ROOT_BUILD_PACKAGES="qt6-base-private-dev"
+# What the native suite's build needs beside: the toolkit's platform layer; and what its package
+# is made and checked with.
+ROOT_BUILD_PACKAGES="qt6-base-private-dev desktop-file-utils appstream file lintian"
 # What the browser tests read the screen with, beside: OCR in Bulgarian, and the image tools.
 ROOT_TEST_PACKAGES="tesseract-ocr tesseract-ocr-bul imagemagick"
 
@@ -221,6 +224,34 @@ run_suite() {
     in_root sh -c "cd '$checkout' && ctest --preset debian13 -j$(nproc) && ctest --preset web $*"
 }
 
+# The .deb for Debian 13, against its Qt: built in release, checked as the suite checks Debian
+# 12's (its files, desktop entry and metadata, lintian, the same package from another folder),
+# then installed in the root with what it depends on, started, and removed again.
+debian13_package() {
+    mount_checkout
+    mount_into proc proc "$(root_dir)/proc"
+    project_env
+    local build=build/debian13-release
+    step_note "The .deb for Debian 13 ($build/dist)"
+    in_root sh -c "cd '$checkout' && cmake --preset debian13-release >/dev/null &&
+        cmake --build --preset debian13-release -j$(nproc) >/dev/null &&
+        bash tests/install_test.sh $build && rm -rf $build/dist &&
+        cpack --config $build/CPackConfig.cmake -B $build/dist >/dev/null && rm -rf $build/dist/_CPack_Packages"
+    local deb
+    deb=$(cd "$checkout" && ls "$build"/dist/keb_*.deb)
+    EXTRA_ENV=(DEBIAN_FRONTEND=noninteractive)
+    in_root apt-get install -y -qq --no-install-recommends "$checkout/$deb" >/dev/null
+    EXTRA_ENV=()
+    local status=0
+    in_root env QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/keb || status=$?
+    in_root dpkg --purge keb >/dev/null
+    if [ "$status" -ne 124 ]; then
+        echo "keb from $deb did not keep running in the root (status $status)." >&2
+        return 1
+    fi
+    step_note "$deb: installed in the root, started and removed again."
+}
+
 # Two builds of the commit from checkouts in different folders give the same page, byte for byte:
 # this checkout's and one from a clone made here.
 check_reproducible() {
@@ -263,6 +294,13 @@ test)
     build_program all
     package
     run_suite "$@"
+    debian13_package
+    ;;
+deb)
+    make_root
+    # shellcheck disable=SC2086
+    ensure_root_packages $ROOT_BUILD_PACKAGES
+    debian13_package
     ;;
 reproduce) check_reproducible ;;
 bench)
@@ -274,11 +312,12 @@ all)
     build_program all
     package
     run_suite
+    debian13_package
     check_reproducible
     run_bench
     ;;
 *)
-    echo "usage: scripts/web.sh [qt|build|package|test|reproduce|bench|all]" >&2
+    echo "usage: scripts/web.sh [qt|build|package|test|deb|reproduce|bench|all]" >&2
     exit 2
     ;;
 esac
