@@ -135,7 +135,8 @@ TEST(Accessibility, SettingsWindowControlsHaveNamesAndRoles) {
 
 namespace {
 
-// A screen reader far behind: each notification shown is read only once twenty more were.
+// A screen reader far behind: each notification shown is read only once twenty more were. What
+// it is not given, the screen reader before it hears.
 struct LateReader {
     struct Told {
         QPointer<QObject> notification;
@@ -143,10 +144,12 @@ struct LateReader {
     };
     static inline std::vector<Told> told;
     static inline QStringList readLate, toldThen;
+    static inline QAccessible::UpdateHandler before = nullptr;
     static void hear(QAccessibleEvent* event) {
         QAccessibleInterface* a = event->accessibleInterface();
         if (event->type() != QAccessible::ObjectShow || !a ||
             a->role() != QAccessible::Notification) {
+            before(event);
             return;
         }
         told.push_back({a->object(), a->text(QAccessible::Name)});
@@ -165,13 +168,31 @@ TEST(Accessibility, NewsReadLateReadsAsItWasTold) {
     Quiz quiz;
     test::Heard heard;
     test::activate(quiz.window());
-    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(LateReader::hear);
+    LateReader::before = QAccessible::installUpdateHandler(LateReader::hear);
     for (int n = 1; n <= 30; ++n) {
         quiz.enterCorrect(n, n);
         test::letEventsRun();
     }
-    QAccessible::installUpdateHandler(before);
-    if (heard.listening()) {
+    QAccessible::installUpdateHandler(LateReader::before);
+    if (!heard.listening()) {
+        return;
+    }
+    // Every counter is told once, in order. Told as notifications (before Qt 6.8), each is read
+    // late as it was told; an announcement carries its text.
+    QStringList counters, told;
+    for (int n = 1; n <= 30; ++n) {
+        counters << QStringLiteral("Остават: %1").arg(50 - n);
+    }
+    for (const LateReader::Told& shown : LateReader::told) {
+        told << shown.text;
+    }
+    for (const QString& line : heard.take()) {
+        if (line.startsWith(QStringLiteral("news: "))) {
+            told << line.mid(6);
+        }
+    }
+    EXPECT_EQ(told, counters);
+    if (!LateReader::told.empty()) {
         EXPECT_EQ(LateReader::readLate.size(), 10);
         EXPECT_EQ(LateReader::readLate, LateReader::toldThen);
     }
