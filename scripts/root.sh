@@ -30,6 +30,14 @@ root_key() {
 }
 root_dir() { echo "$cache/root-$SUITE-$(root_key)"; }
 
+# The script goes on in a mount namespace of its own: the mounts it makes in the root are seen by
+# it and its children alone, and go with it, so that two scripts using the root at once (the
+# browser's and the Windows one) never undo each other's.
+if [ -z "${KEB_OWN_MOUNTS:-}" ]; then
+    export KEB_OWN_MOUNTS=1
+    exec unshare --mount --propagation private -- bash "$checkout/scripts/$(basename "$0")" "$@"
+fi
+
 # Mounts that one step needs, each undone on every way out of the script, an interrupt included.
 mounted=()
 unmount_all() {
