@@ -25,7 +25,7 @@ root=$(pwd)
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
 cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation
 googletest wine wine64 nsis xvfb xauth dbus-daemon zip xdotool imagemagick tesseract-ocr
-tesseract-ocr-bul python3 git"
+tesseract-ocr-bul python3 git patch"
 
 # On the host: the root, what this script needs in it, the checkout seen there at the same path,
 # and this script again inside it, with the step and its arguments.
@@ -52,7 +52,8 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 # Only what the quiz uses: Core, Gui, Widgets and Test, the windows platform and the windowsvista
 # style; the third-party libraries built in; nothing of OpenGL, D-Bus, ICU, SQL, network, XML,
 # printing or Vulkan. DirectWrite 3 needs Direct2D, and the tablet support a header that
-# Debian's source leaves out.
+# Debian's source leaves out. The source is patched first (scripts/qt-patches/windows-*.patch,
+# each saying why).
 qt_configure_options=(-xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32-
     -qt-host-path /usr -release -static -static-runtime -optimize-size -nomake examples
     -nomake tests -no-opengl -no-dbus -no-icu -no-pkg-config -no-direct2d
@@ -62,7 +63,8 @@ qt_configure_options=(-xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w
 
 qt_key() {
     { printf '%s\n' "$qt_version" "$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)" \
-        "${qt_configure_options[@]}" "$(host_qt_cmake_dir)"; cat cmake/mingw-w64-x86_64.cmake; } |
+        "${qt_configure_options[@]}" "$(host_qt_cmake_dir)"; cat cmake/mingw-w64-x86_64.cmake \
+        scripts/qt-patches/windows-*.patch; } |
         sha256sum | cut -c1-16
 }
 
@@ -108,6 +110,11 @@ build_qt() {
     fetch_qt_source "$work"
     local source
     source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+    local patch
+    for patch in scripts/qt-patches/windows-*.patch; do
+        echo "Patching: $(basename "$patch")"
+        patch -p1 -s -d "$source" <"$patch"
+    done
     # The toolkit's CMake files name the toolchain file it was built with: it stays beside it.
     cp cmake/mingw-w64-x86_64.cmake "$prefix/toolchain.cmake"
     echo "Configuring"
@@ -177,7 +184,14 @@ package() {
     rm -rf "$dist"
     mkdir -p "$files"
     x86_64-w64-mingw32-strip -o "$files/keb.exe" "$build/keb.exe"
-    cp data/windows/README.bg.txt data/windows/KEB.txt "$files/"
+    cp data/windows/README.bg.txt "$files/"
+    sed -e "s/@QT_VERSION@/${qt_version%%+*}/" -e "s/@QT_PACKAGE_VERSION@/$qt_version/" \
+        data/windows/KEB.txt >"$files/KEB.txt"
+    local patch
+    for patch in scripts/qt-patches/windows-*.patch; do
+        printf '\n%s\nThe change to Qt: %s\n\n' "$(printf '=%.0s' {1..78})" "$(basename "$patch")"
+        cat "$patch"
+    done >>"$files/KEB.txt"
     cp "$qt/licences/LGPL-3.0-only.txt" "$files/Qt-LGPL-3.0.txt"
     cp "$qt/licences/GPL-3.0-only.txt" "$files/GPL-3.0.txt"
     {
