@@ -45,3 +45,15 @@ add_test(NAME windows.LearnerOnKebExe
                  ${CMAKE_BINARY_DIR}/dist/KEB/keb.exe ${PROJECT_SOURCE_DIR}/build/screenshots/windows)
 set_tests_properties(windows.Installer windows.LearnerOnKebExe PROPERTIES
     LABELS windows RESOURCE_LOCK wine-display TIMEOUT ${long_timeout})
+
+# What a Windows screen reader is given: keb.exe read from another process by a UI Automation
+# client of the suite's own, through the COM client Wine implements.
+add_executable(keb_uia_client windows/uia_client.cpp)
+target_link_libraries(keb_uia_client PRIVATE uiautomationcore ole32 oleaut32 shell32 keb_warnings)
+add_test(NAME windows.ScreenReaderGiven
+         COMMAND /usr/bin/python3 -u ${CMAKE_CURRENT_SOURCE_DIR}/windows/screen_reader_on_wine.py
+                 ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine.sh ${CMAKE_BINARY_DIR}/reader-wine
+                 ${CMAKE_BINARY_DIR}/dist/KEB/keb.exe $<TARGET_FILE:keb_uia_client>
+                 ${PROJECT_SOURCE_DIR}/build/screenshots/windows)
+set_tests_properties(windows.ScreenReaderGiven PROPERTIES
+    LABELS windows RESOURCE_LOCK wine-display TIMEOUT ${long_timeout})

@@ -2,7 +2,8 @@
 # Runs one of the build's Windows programs under Wine, in a Wine prefix of the build's own: made
 # on first use, with no prompt for Wine's .NET or browser parts, no debug output, and Times New
 # Roman taken from its metric twin Liberation Serif, as fontconfig does on Linux. The program's
-# exit status is this script's.
+# exit status is this script's. KEB_WINEDEBUG, where set, is Wine's debug output for the program
+# (the prefix is made without).
 #   wine.sh PREFIX PROGRAM.exe [ARGUMENT...]
 set -euo pipefail
 export WINEPREFIX
@@ -27,6 +28,7 @@ fi
 # of its own (the desktop's among them) from whichever program needs them first, and they stay on
 # after it with what it had open: a pipe of the caller's would then stay open with them, and the
 # caller would wait on it long after the program ended.
+WINEDEBUG=${KEB_WINEDEBUG:--all}
 output=$(mktemp -d)
 trap 'rm -rf "$output"' EXIT
 : >"$output/out"
