@@ -71,6 +71,28 @@ def told(log):
     return texts
 
 
+def tell(key):
+    """A key whose action has news, and the wait for it: a learner who listens to each."""
+    before = len(told(log))
+    subprocess.run(["xdotool", "key", key])
+    wait_for(lambda: len(told(log)) > before)
+
+
+def rows_of(name):
+    """The rows of the list of that name, from the tree: the nodes just below it."""
+    nodes = [(int(n[1]), int(n[2]), n[4] if len(n) > 4 else "") for n in client("tree") if n[0] == "node"]
+    at = next((i for i, n in enumerate(nodes) if n[1:] == (LIST, name)), None)
+    below = []
+    if at is None:
+        return below
+    for depth, kind, text in nodes[at + 1:]:
+        if depth <= nodes[at][0]:
+            break
+        if depth == nodes[at][0] + 1 and kind == ITEM:
+            below.append(text)
+    return below
+
+
 log = os.path.join(logs, "keb-uiautomation.log")
 quiz = subprocess.Popen(["bash", wine_sh, prefix, keb_exe], stdout=subprocess.DEVNULL,
                         stderr=open(log, "w"), env=dict(os.environ, KEB_WINEDEBUG="fixme+uiautomation"))
@@ -91,7 +113,7 @@ try:
                  (MENUITEM, True, "Exit"), (MENUITEM, True, "Color")]:
         check(f"the tree holds {want}", want in nodes or (want[0] == MENUBAR and any(n[0] == MENUBAR for n in nodes)),
               [n for n in nodes if n[2] == want[2]][:2])
-    rows = {name: [r[1] for r in client("rows", name) if r[0] == "row"] for name in (LEFT, RIGHT, ANSWERS)}
+    rows = {name: rows_of(name) for name in (LEFT, RIGHT, ANSWERS)}
     check("the lists hold their rows, the answers none", (rows[LEFT], rows[RIGHT], rows[ANSWERS]) ==
           (states, capitals, []), {k: len(v) for k, v in rows.items()})
 
@@ -113,7 +135,7 @@ try:
         got = wait_for(lambda: next((i for i in range(at, len(heard)) if heard[i] == ["focus", *want]), None))
         check(f"{key}: the focus is told on {want[1]}", got is not None, heard[at:])
         at = got + 1 if got is not None else len(heard)
-    subprocess.run(["xdotool", "key", "space"])
+    tell("space")
 
     def control():
         """The control the focus was last told on (a row's list keeps it)."""
@@ -129,9 +151,6 @@ try:
             wait_for(lambda: len([h for h in heard if h[0] == "focus" and h[1] != str(ITEM)]) > before)
         check(f"the keys reach {name}", control() == name, heard[-3:])
 
-    def rows_of(name):
-        return [r[1] for r in client("rows", name) if r[0] == "row"]
-
     # The lists, current after the pair.
     first = f"{states[0]} {capitals[1]}"
     answers = wait_for(lambda: (lambda a: a if a == [first] else None)(rows_of(ANSWERS))) or rows_of(ANSWERS)
@@ -140,25 +159,25 @@ try:
           right == capitals[:1] + capitals[2:], answers)
 
     # Wine 10's client has UI Automation's patterns as stubs (GetCurrentPattern, GetCurrentPatternAs,
-    # GetCachedPatternAs; the flat UiaGetPatternProvider is not there at all), so the pair goes by
-    # keys. Were they ever implemented, this fails: then take the pairs through the patterns.
-    probe = subprocess.run(["bash", wine_sh, prefix, client_exe, "select", states[1]],
-                           capture_output=True, text=True, timeout=PATIENCE).stdout
-    check("SelectionItem is a stub in this Wine (0x80004001)", "pattern 0x80004001" in probe, probe.strip())
+    # GetCachedPatternAs; the flat UiaGetPatternProvider is not there at all), so the pairs go by
+    # keys. Were they ever implemented, this fails: then take them through the patterns.
+    patterns = [p for p in client("patterns") if p[0] == "pattern"]
+    check("the patterns are stubs in this Wine (0x80004001)",
+          len(patterns) == 3 and all(p[2] == "0x80004001" for p in patterns), patterns)
 
     # The rest of a whole test by keys: the answer withdrawn ("Върни"), 39 pairs of the first
     # phrase of each list (most of them wrong), "Оцени", two answers' marks and "Обясни".
     tab_to(ANSWERS, back=True)
     subprocess.run(["xdotool", "key", "Home"])
     tab_to("Върни")
-    subprocess.run(["xdotool", "key", "space"])
+    tell("space")
     for _ in range(39):
         tab_to(LEFT, back=True)
         subprocess.run(["xdotool", "key", "Home"])
         tab_to(RIGHT)
         subprocess.run(["xdotool", "key", "Home"])
         tab_to("Избрах")
-        subprocess.run(["xdotool", "key", "space"])
+        tell("space")
     answers = wait_for(lambda: (lambda a: a if len(a) == 39 else None)(rows_of(ANSWERS))) or rows_of(ANSWERS)
     check("39 answers entered by keys", len(answers) == 39, len(answers))
 
@@ -169,12 +188,12 @@ try:
     score = round(100 * [mark(a)[1] for a in answers].count("ДА") / len(states))
     tab_to("Оцени")
     told_before = len(heard)
-    subprocess.run(["xdotool", "key", "space"])
+    tell("space")
     wait_for(lambda: any(h[:2] == ["focus", str(ITEM)] for h in heard[told_before:]))
-    subprocess.run(["xdotool", "key", "Down"])
-    subprocess.run(["xdotool", "key", "Home"])
+    tell("Down")
+    tell("Home")
     tab_to("Обясни")
-    subprocess.run(["xdotool", "key", "space"])
+    tell("space")
     open(stop, "w").close()
     follower.wait(PATIENCE)
     explained = mark(answers[0])[0]

@@ -1,26 +1,28 @@
 // What a Windows screen reader is given by keb.exe, read from another process through UI
 // Automation's client, as NVDA and Narrator read it: the flat API for the tree, the COM client
-// for patterns and events. The commands run in order:
+// for events. The commands run in order:
 //   tree               every element of the quiz window, one line each:
 //                      node <TAB> depth <TAB> control type <TAB> enabled (0/1) <TAB> name
-//   rows NAME          the rows of the list of that name: row <TAB> name
-//   select NAME        the row of that name chosen through its SelectionItem pattern
-//   invoke NAME        the button or menu command of that name pressed through its Invoke pattern
 //   focus-until FILE   each focus change as it comes, "focus <TAB> control type <TAB> name",
 //                      until FILE exists; "following" once the handler is in place
+//   patterns           what asking the window for a control pattern answers, each way:
+//                      pattern <TAB> way <TAB> HRESULT
 // Names and texts are written in UTF-8. A command that cannot be done writes "error <TAB>" and
 // why, and the program ends with status 1.
 //   keb_uia_client.exe COMMAND [ARGUMENT] [COMMAND [ARGUMENT]...]
 
-#include <cstdio>
-#include <mutex>
+// clang-format off
+#include <windows.h>
 #include <ole2.h>
 #include <shellapi.h>
-#include <string>
 #include <uiautomationclient.h>
 #include <uiautomationcoreapi.h>
+// clang-format on
+
+#include <cstdio>
+#include <mutex>
+#include <string>
 #include <vector>
-#include <windows.h>
 
 namespace {
 
@@ -183,24 +185,6 @@ HWND quizWindow() {
     return found;
 }
 
-// Calls back with each element below the given one (itself first) and its depth.
-template <class Visit>
-void walk(IUIAutomationTreeWalker* walker, IUIAutomationElement* element, int depth,
-          Visit&& visit) {
-    if (!visit(element, depth)) {
-        return;
-    }
-    IUIAutomationElement* child = nullptr;
-    walker->GetFirstChildElement(element, &child);
-    while (child) {
-        walk(walker, child, depth + 1, visit);
-        IUIAutomationElement* next = nullptr;
-        walker->GetNextSiblingElement(child, &next);
-        child->Release();
-        child = next;
-    }
-}
-
 // A COM object is ended through Release, never deleted through its interface, which for that
 // reason has no virtual destructor.
 #pragma GCC diagnostic push
@@ -233,25 +217,11 @@ public:
             return fail("no UI Automation client");
         }
         hwnd_ = quizWindow();
-        HWND hwnd = hwnd_;
-        if (!hwnd) {
+        if (!hwnd_) {
             return fail("no quiz window");
         }
-        if (FAILED(ui_->ElementFromHandle(hwnd, window_.put())) || !window_) {
+        if (FAILED(ui_->ElementFromHandle(hwnd_, window_.put())) || !window_) {
             return fail("the quiz window has no element");
-        }
-        // Every element, as the raw view has them: through a walker on the condition that
-        // holds for all, where the raw view's own walker is not had.
-        ui_->get_RawViewWalker(walker_.put());
-        if (!walker_) {
-            Ref<IUIAutomationCondition> all;
-            ui_->CreateTrueCondition(all.put());
-            if (all) {
-                ui_->CreateTreeWalker(all.p, walker_.put());
-            }
-        }
-        if (!walker_) {
-            return fail("no tree walker");
         }
         return true;
     }
@@ -261,60 +231,25 @@ public:
             FlatTree tree(hwnd_);
             return true;
         }
-        if (!argument) {
-            return fail(command + " wants an argument");
-        }
-        if (command == "rows") {
-            IUIAutomationElement* list = find(argument, UIA_ListControlTypeId);
-            if (!list) {
-                return fail(std::string("no list ") + argument);
-            }
-            walk(walker_.p, list, 0, [](IUIAutomationElement* e, int depth) {
-                if (depth == 1 && typeOf(e) == UIA_ListItemControlTypeId) {
-                    say("row\t" + nameOf(e));
-                }
-                return depth == 0;
-            });
-            list->Release();
+        if (command == "patterns") {
+            // The Invoke pattern as a screen reader would ask for it: current, current as its
+            // interface, cached.
+            Ref<IUnknown> current;
+            say("pattern\tcurrent\t" +
+                hex(window_->GetCurrentPattern(UIA_InvokePatternId, current.put())));
+            Ref<IUIAutomationInvokePattern> as;
+            say("pattern\tcurrent-as\t" +
+                hex(window_->GetCurrentPatternAs(UIA_InvokePatternId,
+                                                 __uuidof(IUIAutomationInvokePattern),
+                                                 reinterpret_cast<void**>(as.put()))));
+            Ref<IUIAutomationInvokePattern> cached;
+            say("pattern\tcached-as\t" +
+                hex(window_->GetCachedPatternAs(UIA_InvokePatternId,
+                                                __uuidof(IUIAutomationInvokePattern),
+                                                reinterpret_cast<void**>(cached.put()))));
             return true;
         }
-        if (command == "select" || command == "invoke") {
-            const bool select = command == "select";
-            IUIAutomationElement* target = find(argument, 0);
-            if (!target) {
-                return fail(std::string("nothing named ") + argument);
-            }
-            HRESULT done = E_FAIL;
-            // Through the element's cache: Wine implements the cached pattern where the current
-            // one is a stub.
-            const PATTERNID id = select ? UIA_SelectionItemPatternId : UIA_InvokePatternId;
-            Ref<IUIAutomationCacheRequest> request;
-            Ref<IUIAutomationElement> cached;
-            HRESULT had = ui_->CreateCacheRequest(request.put());
-            if (SUCCEEDED(had)) {
-                request->AddPattern(id);
-                had = target->BuildUpdatedCache(request.p, cached.put());
-            }
-            if (select && cached) {
-                Ref<IUIAutomationSelectionItemPattern> pattern;
-                had = cached->GetCachedPatternAs(id, __uuidof(IUIAutomationSelectionItemPattern),
-                                                 reinterpret_cast<void**>(pattern.put()));
-                done = pattern ? pattern->Select() : E_NOINTERFACE;
-            } else if (cached) {
-                Ref<IUIAutomationInvokePattern> pattern;
-                had = cached->GetCachedPatternAs(id, __uuidof(IUIAutomationInvokePattern),
-                                                 reinterpret_cast<void**>(pattern.put()));
-                done = pattern ? pattern->Invoke() : E_NOINTERFACE;
-            }
-            target->Release();
-            if (FAILED(done)) {
-                return fail(command + " " + argument + " failed: pattern " + hex(had) + ", call " +
-                            hex(done));
-            }
-            say("done\t" + command + "\t" + argument);
-            return true;
-        }
-        if (command == "focus-until") {
+        if (command == "focus-until" && argument) {
             FocusFollower follower;
             if (FAILED(ui_->AddFocusChangedEventHandler(nullptr, &follower))) {
                 return fail("no focus events");
@@ -331,21 +266,6 @@ public:
     }
 
 private:
-    // The first element below the window with this name (and control type, if not 0); the
-    // caller releases it.
-    IUIAutomationElement* find(const char* name, int type) {
-        const std::string wanted = name;
-        IUIAutomationElement* found = nullptr;
-        walk(walker_.p, window_.p, 0, [&](IUIAutomationElement* e, int) {
-            if (!found && nameOf(e) == wanted && (type == 0 || typeOf(e) == type)) {
-                e->AddRef();
-                found = e;
-            }
-            return !found;
-        });
-        return found;
-    }
-
     static bool fail(const std::string& why) {
         say("error\t" + why);
         return false;
@@ -354,7 +274,6 @@ private:
     HWND hwnd_ = nullptr;
     Ref<IUIAutomation> ui_;
     Ref<IUIAutomationElement> window_;
-    Ref<IUIAutomationTreeWalker> walker_;
 };
 
 } // namespace
@@ -376,7 +295,7 @@ int main() {
             status = 1;
         }
         for (size_t i = 0; status == 0 && i < args.size(); ++i) {
-            const bool takes = args[i] != "tree";
+            const bool takes = args[i] == "focus-until";
             const char* argument = takes && i + 1 < args.size() ? args[i + 1].c_str() : nullptr;
             if (!client.run(args[i], argument)) {
                 status = 1;
