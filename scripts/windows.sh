@@ -71,24 +71,12 @@ qt_key() {
 # The cached toolkit's folder; it holds a file named "complete" only once it was wholly installed.
 qt_prefix() { echo "$cache/qt-${qt_version//[^0-9A-Za-z.]/_}-$(qt_key)"; }
 
-# Debian's source of the system's Qt, through a source list and package lists of this script's
-# own: the same archive, suites, components and signing key as the machine's, nothing of the
-# machine's own apt set-up touched. apt checks the source's files against the signed .dsc.
+# Debian 13's source of its Qt, through the root's own apt, whose list names the sources too (the
+# root is made so). apt checks the source's files against the signed .dsc.
 fetch_qt_source() {
-    local into=$1 apt_dir=$1/apt
-    mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial"
-    local system_list=/etc/apt/sources.list.d/debian.sources
-    if [ ! -f "$system_list" ]; then
-        echo "No $system_list to take the archive's address from." >&2
-        exit 1
-    fi
-    sed 's/^Types:.*/Types: deb-src/' "$system_list" >"$apt_dir/debian-src.sources"
-    local options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt_dir"
-        -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache::Archives=$apt_dir/archives")
     echo "Fetching Debian's source of qt6-base $qt_version"
-    apt-get "${options[@]}" update -qq
-    (cd "$into" && apt-get "${options[@]}" source -qq --only-source "qt6-base=$qt_version")
-    rm -rf "$apt_dir"
+    apt-get update -qq
+    (cd "$1" && apt-get source -qq --only-source "qt6-base=$qt_version")
 }
 
 # Where the system's Qt keeps its CMake files (Debian puts them under the multiarch folder).
