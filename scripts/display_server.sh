@@ -11,6 +11,9 @@
 # DISPLAY or WAYLAND_DISPLAY, DBUS_SESSION_BUS_ADDRESS, and a private XDG_RUNTIME_DIR and
 # XDG_CONFIG_HOME: the session's settings (its screen reader switch among them) are its own, so
 # that two servers' sessions, and the user's desktop, do not change each other's.
+# The sockets (the server's, the bus's and those of the services the bus starts) are in a short
+# private folder of their own under /tmp, which STATE_DIR/sockets names, since a socket's path has
+# at most 107 bytes and STATE_DIR may lie deep in a checkout.
 # A server that is not installed or does not come up is an error with a message saying which.
 set -euo pipefail
 
@@ -41,21 +44,29 @@ stop_process() {
 }
 
 stop_server() {
-    local state=$1
+    local state=$1 sockets
     stop_process "$state/pid"
     stop_process "$state/bus.pid"
     rm -f "$state/env"
+    sockets=$(cat "$state/sockets" 2>/dev/null) || return 0
+    case $sockets in /tmp/keb-display.*) rm -rf --one-file-system "$sockets" ;; esac
+    rm -f "$state/sockets"
+}
+
+# The session's runtime folder, which holds its sockets: new, short and the user's alone.
+runtime_dir() { cat "$1/sockets"; }
+make_runtime_dir() {
+    mktemp -d /tmp/keb-display.XXXXXX >"$1/sockets"
 }
 
 start_session_bus() {
     local state=$1 out
     command -v dbus-daemon >/dev/null || fail "dbus-daemon is not installed (Debian package dbus-daemon)"
-    rm -f "$state/bus"
     mkdir -p "$state/config"
     # The services the bus starts (the accessibility bus, the settings store) take its
     # environment: the session's own runtime and settings folders.
-    out=$(XDG_RUNTIME_DIR="$state/runtime" XDG_CONFIG_HOME="$state/config" dbus-daemon --session \
-        --fork --address="unix:path=$state/bus" --print-address=1 --print-pid=1) || fail "the session bus (dbus-daemon) did not start"
+    out=$(XDG_RUNTIME_DIR="$(runtime_dir "$state")" XDG_CONFIG_HOME="$state/config" dbus-daemon --session \
+        --fork --address="unix:path=$(runtime_dir "$state")/bus" --print-address=1 --print-pid=1) || fail "the session bus (dbus-daemon) did not start"
     sed -n 2p <<<"$out" >"$state/bus.pid"
     echo "DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")" >>"$state/env"
     echo "XDG_CONFIG_HOME=$state/config" >>"$state/env"
@@ -79,21 +90,16 @@ await_server() {
     fail "$name did not start"
 }
 
-private_runtime_dir() {
-    mkdir -p "$1/runtime"
-    chmod 700 "$1/runtime"
-}
-
 x11_ready() { [ -s "$1/display-number" ]; }
 x11_reach() {
     printf 'DISPLAY=:%s\nXDG_RUNTIME_DIR=%s\n' "$(tr -d '[:space:]' <"$1/display-number")" \
-        "$1/runtime"
+        "$(runtime_dir "$1")"
 }
 
 start_x11() {
     local state=$1 size=$2
     command -v Xvfb >/dev/null || fail "Xvfb is not installed (Debian package xvfb)"
-    private_runtime_dir "$state"
+    make_runtime_dir "$state"
     : >"$state/display-number"
     # Xvfb picks a free display itself and writes its number to the descriptor given.
     setsid Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
@@ -103,17 +109,16 @@ start_x11() {
 }
 
 wayland_socket=keb-test
-wayland_ready() { [ -S "$1/runtime/$wayland_socket" ]; }
+wayland_ready() { [ -S "$(runtime_dir "$1")/$wayland_socket" ]; }
 wayland_reach() {
-    printf 'XDG_RUNTIME_DIR=%s\nWAYLAND_DISPLAY=%s\n' "$1/runtime" "$wayland_socket"
+    printf 'XDG_RUNTIME_DIR=%s\nWAYLAND_DISPLAY=%s\n' "$(runtime_dir "$1")" "$wayland_socket"
 }
 
 start_wayland() {
     local state=$1 size=$2
     command -v weston >/dev/null || fail "weston is not installed (Debian package weston)"
-    private_runtime_dir "$state"
-    rm -f "$state/runtime/$wayland_socket" "$state/runtime/$wayland_socket.lock"
-    XDG_RUNTIME_DIR="$state/runtime" setsid weston --backend=headless-backend.so --no-config \
+    make_runtime_dir "$state"
+    XDG_RUNTIME_DIR="$(runtime_dir "$state")" setsid weston --backend=headless-backend.so --no-config \
         --socket="$wayland_socket" --width="${size%x*}" --height="${size#*x}" --idle-time=0 \
         </dev/null >"$state/server.log" 2>&1 &
     echo $! >"$state/pid"

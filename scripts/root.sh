@@ -13,16 +13,40 @@ python3 dpkg-dev xz-utils brotli gzip fonts-liberation g++ googletest libgtest-d
 chromium firefox-esr nodejs npm ca-certificates git"
 SUITE=trixie
 
-# The root, and the toolkits built in it, are kept here, outside any checkout.
-cache=${KEB_ROOT_CACHE:-/var/cache/keb-debian13}
+# The root makes mounts, runs chroot and installs packages: only root may.
+if [ "$(id -u)" -ne 0 ]; then
+    echo "scripts/$(basename "$0") must run as root: it makes a Debian 13 build root with" \
+        "debootstrap, mounts the checkout into it and runs the build there with chroot." \
+        "Run it again with sudo." >&2
+    exit 1
+fi
 
-# The archive's addresses, as the machine's own apt knows them.
-archive_uri() {
-    sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources | grep -v security | head -n1
+# The root, and the toolkits built in it, are kept here, by its resolved path, outside the
+# checkout: a cache inside it would be copied by every bind mount of it and removed with it.
+cache=$(realpath -m "${KEB_ROOT_CACHE:-/var/cache/keb-debian13}")
+case "$cache/" in
+"$(realpath "$checkout")"/*)
+    echo "The cache $cache is inside the checkout; set KEB_ROOT_CACHE to a folder outside it." >&2
+    exit 1
+    ;;
+esac
+
+# The Debian archive's addresses, as the machine's own apt knows them, from the files of either
+# format: the deb822 .sources files, and the one-line sources.list and .list files.
+apt_uris() {
+    {
+        sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | tr ' ' '\n'
+        sed -n 's/^deb\(-src\)\?[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\).*/\3/p' \
+            /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null
+    } | grep -E '^[a-z+]+://.*debian' || true
 }
-security_uri() {
-    sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources | grep security | head -n1
-}
+archive_uri() { apt_uris | grep -v security | head -n1; }
+security_uri() { apt_uris | grep security | head -n1; }
+if [ -z "$(archive_uri)" ] || [ -z "$(security_uri)" ]; then
+    echo "No Debian archive, or no security archive, is named in /etc/apt/sources.list or" \
+        "/etc/apt/sources.list.d: the root is made from the machine's own." >&2
+    exit 1
+fi
 KEYRING=/usr/share/keyrings/debian-archive-keyring.gpg
 
 root_key() {
@@ -38,17 +62,24 @@ if [ -z "${KEB_OWN_MOUNTS:-}" ]; then
     exec unshare --mount --propagation private -- bash "$checkout/scripts/$(basename "$0")" "$@"
 fi
 
-# Mounts that one step needs, each undone on every way out of the script, an interrupt included.
+# Mounts that one step needs, and folders of its own, each undone on every way out of the script,
+# an interrupt and a failure included.
 mounted=()
+removed_at_exit=()
 unmount_all() {
     local i
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
         umount -l "${mounted[i]}" 2>/dev/null || true
     done
     mounted=()
+    for i in "${removed_at_exit[@]}"; do
+        rm -rf --one-file-system "$i"
+    done
+    removed_at_exit=()
 }
 trap unmount_all EXIT
 trap 'unmount_all; exit 130' INT TERM
+remove_at_exit() { removed_at_exit+=("$1"); }
 mount_into() {
     local kind=$1 what=$2 where=$3
     if [[ " ${mounted[*]} " == *" $where "* ]]; then
@@ -67,14 +98,22 @@ mount_into() {
 # it: mounts left inside by a run that was killed are undone first, and a tree that still holds
 # one is not removed.
 remove_tree() {
-    local dir=$1 inside
+    local dir inside
+    dir=$(realpath -m "$1")
+    case $dir in
+    "$cache"/?*) ;;
+    *)
+        echo "Not removed: $dir is not in the cache $cache." >&2
+        exit 1
+        ;;
+    esac
     inside() { awk -v d="$dir/" 'index($2, d) == 1 { print $2 }' /proc/mounts | sort -r; }
     inside | while read -r where; do umount -l "$where" || true; done
     if [ -n "$(inside)" ]; then
         echo "Still mounted inside $dir, not removed:" $(inside) >&2
         exit 1
     fi
-    rm -rf "$dir"
+    rm -rf --one-file-system "$dir"
 }
 
 # Runs a command in the root with a clean environment.

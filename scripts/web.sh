@@ -257,12 +257,12 @@ debian13_package() {
 check_reproducible() {
     local other
     other=$(clone_of_the_commit)
+    remove_at_exit "$(dirname "$other")"
     step_note "Building the commit again in $other"
     (cd "$other" && KEB_ROOT_CACHE=$cache scripts/web.sh build keb >/dev/null &&
         KEB_ROOT_CACHE=$cache scripts/web.sh package >/dev/null)
     local same=0
     diff -r "$dist" "$other/build/web/dist" || same=1
-    rm -rf "$(dirname "$other")"
     if [ $same -ne 0 ]; then
         echo "The two builds differ." >&2
         return 1

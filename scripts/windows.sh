@@ -46,6 +46,18 @@ if [ -z "${KEB_IN_ROOT:-}" ]; then
     exit $status
 fi
 
+# In the root: what is undone on every way out, an interrupt and a failure included, last first.
+exit_steps=()
+at_exit() { exit_steps=("$1" "${exit_steps[@]}"); }
+run_exit_steps() {
+    local step
+    for step in "${exit_steps[@]}"; do
+        eval "$step" || true
+    done
+}
+trap run_exit_steps EXIT
+trap 'exit 130' INT TERM
+
 cache=/var/cache/keb-windows
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 
@@ -209,8 +221,7 @@ package() {
 run_suite() {
     local state=$build/display prefix=$build/wine
     scripts/display_server.sh start x11 "$state" 1280x1024
-    # shellcheck disable=SC2064
-    trap "WINEPREFIX='$prefix' wineserver -k 2>/dev/null || true; scripts/display_server.sh stop '$state'" EXIT
+    at_exit "WINEPREFIX='$prefix' wineserver -k 2>/dev/null; scripts/display_server.sh stop '$state'"
     # The test programs list their tests first; one whose listing came back empty would leave its
     # entries out unseen.
     scripts/display_server.sh run "$state" bash -c '
@@ -232,8 +243,7 @@ run_suite() {
 run_bench() {
     local state=$build/bench-display prefix=$build/wine
     scripts/display_server.sh start x11 "$state" 1280x1024
-    # shellcheck disable=SC2064
-    trap "WINEPREFIX='$prefix' wineserver -k 2>/dev/null || true; scripts/display_server.sh stop '$state'" EXIT
+    at_exit "WINEPREFIX='$prefix' wineserver -k 2>/dev/null; scripts/display_server.sh stop '$state'"
     scripts/display_server.sh run "$state" bash -c '
         set -euo pipefail
         bash tests/windows/wine.sh "$1" cmd /c exit
@@ -245,8 +255,7 @@ run_bench() {
 check_reproducible() {
     local other
     other=$(clone_of_the_commit)
-    # shellcheck disable=SC2064
-    trap "rm -rf '$(dirname "$other")'" RETURN
+    at_exit "rm -rf --one-file-system '$(dirname "$other")'"
     echo "Building the commit again in $other"
     (cd "$other" && scripts/windows.sh build keb >/dev/null && scripts/windows.sh package >/dev/null)
     local same=0 file
