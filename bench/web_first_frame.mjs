@@ -39,13 +39,9 @@ async function firstFrame(url) {
         const page = await browser.newPage();
         await page.setViewport({ width: 1280, height: 800 });
         await page.evaluateOnNewDocument(watch);
-        let sent = 0;
-        const client = await page.createCDPSession();
-        await client.send('Network.enable');
-        client.on('Network.loadingFinished', (e) => { sent += e.encodedDataLength; });
         await page.goto(url);
         const ms = await waitFor(() => page.evaluate(() => window.kebFirstFrame ?? null));
-        return { ms, sent, page, browser };
+        return { ms, page, browser };
     } catch (error) {
         await browser.close();
         throw error;
@@ -90,17 +86,26 @@ fs.writeFileSync(path.join(benchFolder, 'first-frame.html'), `<!doctype html><ht
 </body></html>`);
 
 const page = await serve(path.join(build, 'dist'));
-const bench = await serve(benchFolder);
+const bench = await serve(benchFolder, { headers: 'bare' });
+// A program file's name as the page is made: NAME.HASH.EXT.
+const named = (name) => {
+    const [base, ext] = name.split('.');
+    return fs.readdirSync(path.join(build, 'dist')).find((f) => new RegExp(`^${base}\\.[0-9a-f]{16}\\.${ext}$`).test(f));
+};
 const rows = [];
 try {
     const times = { served: [], program: [], plain: [] };
     let sent = 0;
     for (let i = 0; i < RUNS; i += 1) {
         for (const [what, url] of [['served', page.url], ['program', `${bench.url}first-frame.html?what=program`], ['plain', `${bench.url}first-frame.html?what=plain`]]) {
+            const before = page.sent();
             const run = await firstFrame(url);
             times[what].push(run.ms);
+            // Every byte of the first visit: the page's, and what its keeper fetches to keep.
             if (what === 'served') {
-                sent = run.sent;
+                await run.page.evaluate(() => navigator.serviceWorker.ready);
+                await waitFor(() => run.page.evaluate(() => !!navigator.serviceWorker.controller));
+                sent = page.sent() - before;
             }
             await run.browser.close();
         }
@@ -110,11 +115,13 @@ try {
     rows.push(['the same, the quiz in the bench program', `median ${fixed(median(times.program))} ms`, '-']);
     rows.push(['the same, a plain Qt window with the same content', `median ${fixed(median(times.plain))} ms`, '-']);
     rows.push(['the quiz against the plain window', `${fixed(ratio, 2)}x`, `at most 1.1x: ${ratio <= 1.1 ? 'reached' : 'not yet'}`]);
-    rows.push(['bytes sent for the page (brotli)', `${fixed(sent / 1048576, 2)} MiB`, '-']);
-    for (const file of ['keb.wasm', 'keb.js']) {
+    const served = median(times.served) / median(times.program);
+    rows.push(['the page as served against the quiz on the bench\'s bare page', `${fixed(served, 2)}x`, `at most 1.1x: ${served <= 1.1 ? 'reached' : 'not yet'}`]);
+    rows.push(['bytes a first visit is sent, the kept copy\'s included (brotli)', `${fixed(sent / 1048576, 2)} MiB`, '-']);
+    for (const file of [named('keb.wasm'), named('keb.js')]) {
         const size = (name) => fs.statSync(path.join(build, 'dist', name)).size;
         rows.push([`${file}: raw / gzip / brotli`, `${fixed(size(file) / 1048576, 2)} / ${fixed(size(`${file}.gz`) / 1048576, 2)} / ${fixed(size(`${file}.br`) / 1048576, 2)} MiB`,
-            file === 'keb.wasm' ? `brotli at most 4 MiB: ${size(`${file}.br`) <= 4 * 1048576 ? 'reached' : 'not yet'}` : '-']);
+            file.endsWith('.wasm') ? `brotli at most 3 MiB: ${size(`${file}.br`) <= 3 * 1048576 ? 'reached' : 'not yet'}` : '-']);
     }
     // The memory after a whole test on the page as served: 39 pairs, "Оцени", an answer chosen,
     // "Обясни", and the colour window opened and stored.

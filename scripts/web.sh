@@ -4,20 +4,24 @@
 # under node and in headless Chromium.
 #   scripts/web.sh qt         the build root and the static toolkit (built once, then cached)
 #   scripts/web.sh build      the program, the plain window and the suite, for WebAssembly
-#   scripts/web.sh package    the page in build/web/dist: index.html, the program's files with
-#                             their precompressed copies, the manifest, the service worker and
-#                             the licences
+#   scripts/web.sh package    the page in build/web/dist: index.html, the program's files named
+#                             by their content, with their precompressed copies, the manifest,
+#                             the service worker and the licences; and build/web/keb-web-VERSION.zip
+#                             of it, to hand to whoever hosts the page
+#   scripts/web.sh serve [PORT]
+#                             the page, made if it is missing, served on this machine at
+#                             http://localhost:PORT/ (8080) as the README says to host it
 #   scripts/web.sh test [CTEST_ARGUMENT...]
 #                             builds and packages, then runs the entries labelled web and
 #                             debian13 in the build root, and makes, checks, installs and starts
 #                             the .deb for Debian 13 (build/debian13-release/dist)
-#   scripts/web.sh reproduce  builds the commit again from a clone in another folder and
-#                             compares build/web/dist byte for byte
+#   scripts/web.sh reproduce  builds the commit here and again from a clone in another folder,
+#                             and compares build/web/dist and its zip byte for byte
 #   scripts/web.sh bench      the time from navigation to the first painted frame, the quiz's
 #                             beside a plain window's, the sizes sent, the memory after a test
 #   scripts/web.sh deb        only the .deb for Debian 13, as test makes it
 #   scripts/web.sh all        test, reproduce and bench (the default)
-# The root and the toolkit are cached outside the checkout, in $KEB_ROOT_CACHE (default
+# Every step builds first what it needs. The root and the toolkit are cached outside the checkout, in $KEB_ROOT_CACHE (default
 # /var/cache/keb-debian13), under keys made of their versions and of what made them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +32,7 @@ checkout=$(pwd)
 
 # What the native suite's build needs beside: the toolkit's platform layer; and what its package
 # is made and checked with.
-ROOT_BUILD_PACKAGES="qt6-base-private-dev desktop-file-utils appstream file lintian"
+ROOT_BUILD_PACKAGES="qt6-base-private-dev desktop-file-utils appstream file lintian zip"
 # What the browser tests read the screen with, beside: OCR in Bulgarian, and the image tools.
 ROOT_TEST_PACKAGES="tesseract-ocr tesseract-ocr-bul imagemagick"
 
@@ -147,18 +151,17 @@ build_program() {
 build=$checkout/build/web
 dist=$build/dist
 
-# The page: index.html with the program's size and version written in, the program's files, the
-# manifest and its icons, the service worker with the list of what it keeps, the licences page,
-# and a brotli and a gzip copy of every file that is sent as text or code. Every file bears the
-# commit's time.
+# The page: index.html and its script, the program's files named by their content, the manifest
+# and its icons, the service worker with what it keeps, the licences page, and a brotli and a gzip
+# copy of every file that is sent as text or code, every file bearing the commit's time; and the
+# same folder as a zip, to hand to whoever hosts the page.
 package() {
     local version
-    version=$(sed -n 's/^project(KEB VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    version=$(project_version)
     rm -rf "$dist"
     mkdir -p "$dist"
-    cp "$build/keb.js" "$build/keb.wasm" "$build/qtloader.js" data/web/manifest.webmanifest "$dist/"
-    sed -e "s/@VERSION@/$version/" -e "s/@WASM_SIZE@/$(stat -c %s "$dist/keb.wasm")/" \
-        data/web/index.html >"$dist/index.html"
+    cp "$build/keb.js" "$build/keb.wasm" "$build/qtloader.js" data/web/index.html data/web/start.js \
+        data/web/service-worker.js data/web/manifest.webmanifest "$dist/"
     mount_checkout
     in_root env QT_QPA_PLATFORM=offscreen "$checkout/build/debian13/data/keb_export_icons" \
         "$dist/icons" 32 192 512 >/dev/null
@@ -167,11 +170,7 @@ package() {
     done
     rmdir "$dist/icons"
     licence_page "$version"
-    local files
-    files=$(cd "$dist" && find . -type f ! -name service-worker.js | sed 's|^\./||' | LC_ALL=C sort)
-    sed -e "s|@FILES_HASH@|$(cd "$dist" && echo "$files" | xargs sha256sum | sha256sum | cut -c1-16)|" \
-        -e "s|@FILES@|$(echo "./" "$files" | python3 -c 'import json,sys; print(json.dumps(sys.stdin.read().split()))')|" \
-        data/web/service-worker.js >"$dist/service-worker.js"
+    in_root node "$checkout/data/web/stamp.mjs" "$dist" "$version"
     local file
     find "$dist" -type f ! -name '*.png' | LC_ALL=C sort | while read -r file; do
         in_root brotli -q 11 -f -n -o "$file.br" "$file"
@@ -180,8 +179,15 @@ package() {
     find "$dist" -type d -exec chmod 755 {} +
     find "$dist" -type f -exec chmod 644 {} +
     find "$dist" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
-    ls -l "$dist"
+    local zip=$build/keb-web-$version.zip
+    rm -f "$zip"
+    in_root sh -c "cd '$dist' && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort |
+        TZ=UTC zip -q -X -D '$zip' -@"
+    touch -d "@$SOURCE_DATE_EPOCH" "$zip"
+    ls -l "$dist" "$zip"
 }
+
+project_version() { sed -n 's/^project(KEB VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt; }
 
 # The Bulgarian page of what keb.wasm holds and under which licences, with the texts beside it.
 licence_page() {
@@ -259,15 +265,15 @@ check_reproducible() {
     other=$(clone_of_the_commit)
     remove_at_exit "$(dirname "$other")"
     step_note "Building the commit again in $other"
-    (cd "$other" && KEB_ROOT_CACHE=$cache scripts/web.sh build keb >/dev/null &&
-        KEB_ROOT_CACHE=$cache scripts/web.sh package >/dev/null)
+    (cd "$other" && KEB_ROOT_CACHE=$cache scripts/web.sh package >/dev/null)
     local same=0
     diff -r "$dist" "$other/build/web/dist" || same=1
+    cmp "$build/keb-web-$(project_version).zip" "$other/build/web/keb-web-$(project_version).zip" || same=1
     if [ $same -ne 0 ]; then
         echo "The two builds differ." >&2
         return 1
     fi
-    step_note "Two builds in different folders: build/web/dist is the same, byte for byte."
+    step_note "Two builds in different folders: build/web/dist and its zip are the same, byte for byte."
 }
 
 run_bench() {
@@ -288,7 +294,10 @@ export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(source_date_epoch)}
 case $step in
 qt) build_qt ;;
 build) build_program "${2:-all}" ;;
-package) package ;;
+package)
+    build_program keb
+    package
+    ;;
 test)
     shift
     build_program all
@@ -302,7 +311,11 @@ deb)
     ensure_root_packages $ROOT_BUILD_PACKAGES
     debian13_package
     ;;
-reproduce) check_reproducible ;;
+reproduce)
+    build_program keb
+    package
+    check_reproducible
+    ;;
 bench)
     build_program all
     package

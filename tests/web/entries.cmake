@@ -18,7 +18,8 @@ gtest_discover_tests(keb_tests TEST_PREFIX web.browser. ${discovery}
 set(page ${CMAKE_BINARY_DIR}/dist)
 set(screenshots ${PROJECT_SOURCE_DIR}/build/screenshots/web)
 set(learner ${CMAKE_CURRENT_SOURCE_DIR}/web/learner.mjs)
-foreach(case mouse keys touch places offline storage exit firefox)
+foreach(case mouse keys touch places kept-gone kept-error kept-portal kept-stall update storage exit
+             firefox)
     add_test(NAME web.Learner.${case} COMMAND node ${learner} ${case} ${page} ${screenshots})
     set_tests_properties(web.Learner.${case} PROPERTIES LABELS web
         ENVIRONMENT KEB_WEB_DRIVER=${CMAKE_BINARY_DIR}/driver TIMEOUT ${long_timeout})

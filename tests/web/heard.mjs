@@ -93,7 +93,7 @@ try {
         await step(`pair ${n}: Избрах`, ['Space'], { role: 'button', name: 'Избрах', news });
         await step(`pair ${n}: back to the states`, ['Shift+Tab', 'Shift+Tab', 'Shift+Tab'], { role: 'option' });
     };
-    await step('the start', [], { role: 'option', name: 'Айдахо', then: (tree) => {
+    await step('the start', [], { role: 'option', name: 'Айдахо', news: ['KEB е зареден.'], then: (tree) => {
         const named = tree.nodes.map((n) => n.name?.value ?? '').filter((n) => /[A-Za-z]/.test(n.replace(/www\.keb\.example|KEB/g, '')) && !/^(Exit|Color)$/.test(n));
         check('nothing English but "Exit" and "Color"', named.length === 0, named);
         check('"Оцени" is disabled', value(tree.find('button', 'Оцени'), 'disabled') === true, describe(tree.find('button', 'Оцени')));
@@ -153,6 +153,12 @@ try {
     await after('"Color" through the tree opens the colour window', (t) => t.all('slider').length === 3);
     await act('slider', (await ear.tree()).all('slider')[0].name.value, 200);
     await after('a slider set through the tree to 200', (t) => value(t.all('slider')[0], 'valuetext') === '200');
+    const told = [];
+    await act('menuitem', 'Exit');
+    await after('"Exit": the end told, and the focus on "Започни отново"', async (t) => {
+        told.push(...(await ear.fresh(t)));
+        return focusOf(t)?.name?.value === 'Започни отново' && told.includes('Програмата KEB приключи.');
+    });
 } catch (error) {
     check('the whole test ran to its end', false, String(error?.stack ?? error));
 } finally {

@@ -2,8 +2,11 @@
 // touch events through the browser's protocol, and what the page shows read back off its
 // screenshots.
 //   node learner.mjs CASE DIST SCREENSHOTS
-// CASE: mouse | keys | touch | places | offline | storage | exit | firefox
+// CASE: mouse | keys | touch | places | kept-gone | kept-error | kept-portal | kept-stall | update |
+//       storage | exit | firefox
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { check, finish, launch, PATIENCE, same, Screen, serve, waitFor } from './page.mjs';
 
@@ -43,8 +46,17 @@ function expectedScore() {
 async function openQuiz(browser, url, viewport = SCREEN) {
     const page = await browser.newPage();
     await page.setViewport(viewport);
+    await watchPolicy(page);
     await page.goto(url);
     return { page, ...(await findQuiz(page)) };
+}
+
+// What the page's content security policy refused, kept on the page from its first script on.
+async function watchPolicy(page) {
+    await page.evaluateOnNewDocument(() => {
+        window.refused = [];
+        document.addEventListener('securitypolicyviolation', (e) => window.refused.push(`${e.effectiveDirective} ${e.blockedURI}`));
+    });
 }
 
 async function findQuiz(page) {
@@ -52,6 +64,8 @@ async function findQuiz(page) {
     if (!check('the quiz window is drawn', !!screen)) {
         throw new Error('no quiz window');
     }
+    const refused = await page.evaluate(() => window.refused ?? []);
+    check('the page\'s content security policy refused nothing', refused.length === 0, refused);
     // The screenshot counts device pixels; places are in the page's pixels.
     const scale = page.viewport()?.deviceScaleFactor ?? 1;
     const button = screen.box(ORANGE).map((v) => v / scale);
@@ -268,19 +282,95 @@ async function places(browser, url) {
     }
 }
 
-// After one visit the page's own files are kept: with the network off the quiz starts again; and
-// the browser finds the page installable as an app.
-async function offline(browser, url) {
-    const { page } = await openQuiz(browser, url);
+// Before a visit has kept the page, a server that fails the program gets a message saying how,
+// with the focus on "Започни отново". After one visit the quiz starts from the kept copy when the
+// server fails in the same way, for every file; and the browser finds the page installable.
+const FAILURES = {
+    gone: { how: 'cut', said: /Няма връзка|прекъсна/ },
+    error: { how: 'error', said: /грешка 503/ },
+    portal: { how: 'portal', said: /друго вместо програмата/ },
+    stall: { how: 'stall', said: /не отговаря/ },
+};
+async function kept(browser, server, which) {
+    const failure = FAILURES[which];
+    server.failing = { how: failure.how, only: /\.wasm$/ };
+    const page = await browser.newPage();
+    await page.setViewport(SCREEN);
+    await page.goto(server.url);
+    const said = await waitFor(() => page.evaluate(() => (document.activeElement?.id === 'again' ? document.getElementById('news').textContent : null)), 2 * PATIENCE);
+    check(`nothing kept, the program's file ${which}: the page says so and offers to start again`, failure.said.test(said ?? ''), said ?? '');
+    server.failing = null;
+    await Promise.all([page.waitForNavigation(), page.click('#again')]);
+    await findQuiz(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await waitFor(() => page.evaluate(() => !!navigator.serviceWorker.controller));
+    check('the first visit fetched the program once', server.fetched(/\.wasm$/) === 1, server.fetched(/\.wasm$/));
     const client = await page.createCDPSession();
     const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
     check('the browser can install the page as an app', installabilityErrors.length === 0, JSON.stringify(installabilityErrors));
-    await page.setOfflineMode(true);
-    await page.reload();
+    if (which === 'gone') {
+        server.stop();
+    } else {
+        server.failing = { how: failure.how };
+    }
+    await page.reload({ waitUntil: 'domcontentloaded' });
     await findQuiz(page);
-    check('with the network off the quiz starts again', true);
+    check(`the server ${which}: the quiz starts from the kept copy`, true);
+}
+
+// An update: the page's build A, served by a plain server, is visited and kept; a different
+// build B is copied over it, every file with the same time as A's. The learner's running A is
+// not cut off; at the next load B runs whole, its files and none of A's; B's store replaces A's,
+// and another app's store on the site stays.
+async function update(browser, dist) {
+    const site = fs.mkdtempSync(path.join(os.tmpdir(), 'keb-site-'));
+    const b = fs.mkdtempSync(path.join(os.tmpdir(), 'keb-b-'));
+    const source = new URL('../../', import.meta.url).pathname;
+    const time = fs.statSync(path.join(dist, 'index.html')).mtime;
+    fs.cpSync(dist, site, { recursive: true, filter: (f) => !/\.(br|gz)$/.test(f) });
+    fs.cpSync(dist, b, { recursive: true, filter: (f) => !/\.(br|gz)$/.test(f) && !/(\.[0-9a-f]{16}\.|index\.html|service-worker)/.test(path.basename(f)) });
+    for (const name of ['keb.js', 'keb.wasm', 'qtloader.js']) {
+        fs.copyFileSync(path.join(dist, '..', name), path.join(b, name));
+    }
+    for (const name of ['index.html', 'start.js', 'service-worker.js']) {
+        fs.copyFileSync(path.join(source, 'data/web', name), path.join(b, name));
+    }
+    fs.appendFileSync(path.join(b, 'keb.js'), '\n// build B\n');
+    execFileSync(process.execPath, [path.join(source, 'data/web/stamp.mjs'), b, '1.0.0']);
+    const server = await serve(site, { headers: 'plain' });
+    try {
+        const quiz = await openQuiz(browser, server.url);
+        const { page } = quiz;
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.evaluate(() => caches.open('another app'));
+        const buildOf = () => page.evaluate(() => document.querySelector('meta[name="keb-build"]').content);
+        const a = await buildOf();
+        for (const f of fs.readdirSync(b, { recursive: true })) {
+            if (fs.statSync(path.join(b, f)).isFile()) {
+                fs.mkdirSync(path.dirname(path.join(site, f)), { recursive: true });
+                fs.copyFileSync(path.join(b, f), path.join(site, f));
+                fs.utimesSync(path.join(site, f), time, time);
+            }
+        }
+        await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => {}));
+        await onePair(page, quiz, 'clicks');
+        await page.reload();
+        await findQuiz(page);
+        const ofB = new Set(fs.readdirSync(b).filter((f) => /\.[0-9a-f]{16}\./.test(f)));
+        const loaded = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname.slice(1)).filter((n) => /\.[0-9a-f]{16}\./.test(n)));
+        check('after the update the page is build B', (await buildOf()) !== a, a);
+        check('every program file loaded is build B\'s', loaded.length === 4 && loaded.every((n) => ofB.has(n)), loaded);
+        const stores = await waitFor(async () => { const k = await page.evaluate(() => caches.keys()); return k.length === 2 ? k : null; }) ?? await page.evaluate(() => caches.keys());
+        check('B\'s store replaced A\'s, and another app\'s stays', stores.length === 2 && stores.includes('another app'), stores);
+        server.stop();
+        await page.reload({ waitUntil: 'domcontentloaded' });
+        await findQuiz(page);
+        check('with the server gone, the kept copy is build B', (await buildOf()) !== a);
+    } finally {
+        server.close();
+        fs.rmSync(site, { recursive: true, force: true });
+        fs.rmSync(b, { recursive: true, force: true });
+    }
 }
 
 // Nothing kept by the program: no cookie, nothing in local or session storage, no database; the
@@ -297,7 +387,7 @@ async function storage(browser, url) {
         stores: await caches.keys(),
     }));
     check('no cookie, no local or session storage, no database', kept.cookies === '' && kept.local === 0 && kept.session === 0 && kept.databases.length === 0, JSON.stringify(kept));
-    check('the only store is the page\'s own files', kept.stores.every((name) => name.startsWith('keb-')), JSON.stringify(kept.stores));
+    check('the only store is the page\'s own files', kept.stores.every((name) => name.startsWith('keb ')), JSON.stringify(kept.stores));
 }
 
 // "Exit" ends the program at once; the page says so and starts it again on request.
@@ -314,7 +404,7 @@ async function exit(browser, url) {
     check('Започни отново starts the quiz again', true);
 }
 
-const server = await serve(path.resolve(dist));
+const server = await serve(path.resolve(dist), { headers: which.startsWith('kept') ? 'plain' : 'school' });
 const browser = await launch({ browser: which === 'firefox' ? 'firefox' : 'chrome' });
 const timer = setTimeout(() => { console.error('the case took too long'); process.exit(1); }, 10 * PATIENCE);
 try {
@@ -325,7 +415,11 @@ try {
         touch: async () => { const q = await openQuiz(browser, url, { ...SCREEN, hasTouch: true }); await onePair(q.page, q, 'taps'); },
         firefox: async () => { const q = await openQuiz(browser, url); await onePair(q.page, q, 'clicks'); },
         places: () => places(browser, url),
-        offline: () => offline(browser, url),
+        'kept-gone': () => kept(browser, server, 'gone'),
+        'kept-error': () => kept(browser, server, 'error'),
+        'kept-portal': () => kept(browser, server, 'portal'),
+        'kept-stall': () => kept(browser, server, 'stall'),
+        update: () => update(browser, path.resolve(dist)),
         storage: () => storage(browser, url),
         exit: () => exit(browser, url),
     };

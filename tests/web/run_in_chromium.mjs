@@ -30,7 +30,7 @@ window.done = new Promise((resolve) => {
 });
 </script></body></html>`);
 
-const server = await serve(folder);
+const server = await serve(folder, { headers: 'bare' });
 const browser = await launch();
 let status = 1;
 try {

@@ -1,0 +1,160 @@
+// Starts KEB on its page: checks that the browser can run it, fetches the program with its
+// progress shown, keeps the page's files for the next visit, and says in Bulgarian what went
+// wrong when it cannot start. The names of the program's files are written in when the page is
+// made, each carrying its content's hash.
+'use strict';
+(() => {
+  const status = document.getElementById('status');
+  const message = document.getElementById('message');
+  const news = document.getElementById('news');
+  const progress = document.getElementById('progress');
+  const again = document.getElementById('again');
+  const screen = document.getElementById('screen');
+
+  // What the page shows is also told, once, to a screen reader; a message that ends the program
+  // takes the focus to "Започни отново".
+  const say = (text, { bar = false, restart = false } = {}) => {
+    message.textContent = text;
+    news.textContent = text;
+    progress.hidden = !bar;
+    again.hidden = !restart;
+    status.hidden = false;
+    if (restart) {
+      again.focus();
+    }
+  };
+  again.addEventListener('click', () => location.reload());
+
+  // The quiz runs as WebAssembly and draws each window on a canvas of its own (no WebGL is
+  // needed): without them it cannot start.
+  const canDraw = () => {
+    try {
+      return !!document.createElement('canvas').getContext('2d');
+    } catch (e) {
+      return false;
+    }
+  };
+  if (typeof WebAssembly !== 'object') {
+    say('Този браузър не поддържа WebAssembly, а KEB се нуждае от него. Отворете теста в по-нов браузър.');
+    return;
+  }
+  if (!canDraw()) {
+    say('Този браузър не може да рисува в платно (canvas), а KEB се нуждае от това. Отворете теста в по-нов браузър.');
+    return;
+  }
+
+  const ended = () => {
+    screen.hidden = true;
+    say('Програмата KEB приключи.', { restart: true });
+  };
+  window.addEventListener('keb-ended', ended);
+
+  // Why the program could not be fetched, in the learner's words. Once a visit has kept the
+  // page's files, none of this is met: the kept copy starts instead.
+  class Unreachable extends Error {}
+  const NOT_KEPT = 'KEB още не е запазен на този компютър.';
+
+  // The program, fetched with its progress shown. A server that sends nothing for this long has
+  // stalled.
+  const STALL_MS = 30000;
+  const fetchProgram = async () => {
+    const stop = new AbortController();
+    let stalled = false;
+    let watch;
+    const rewatch = () => {
+      clearTimeout(watch);
+      watch = setTimeout(() => { stalled = true; stop.abort(); }, STALL_MS);
+    };
+    rewatch();
+    try {
+      let response;
+      try {
+        response = await fetch('@WASM@', { signal: stop.signal });
+      } catch (e) {
+        throw new Unreachable(stalled ? `Сървърът не отговаря, а ${NOT_KEPT} Опитайте отново по-късно.`
+          : `Няма връзка със сървъра, а ${NOT_KEPT} Проверете връзката и опитайте отново.`);
+      }
+      if (!response.ok || !response.body) {
+        throw new Unreachable(`Сървърът отговори с грешка ${response.status}, а ${NOT_KEPT} Опитайте отново по-късно.`);
+      }
+      const reader = response.body.getReader();
+      const parts = [];
+      let received = 0;
+      for (;;) {
+        let read;
+        try {
+          read = await reader.read();
+        } catch (e) {
+          throw new Unreachable(stalled ? `Сървърът спря да отговаря, а ${NOT_KEPT} Опитайте отново по-късно.`
+            : `Връзката със сървъра прекъсна, а ${NOT_KEPT} Проверете връзката и опитайте отново.`);
+        }
+        if (read.done) {
+          break;
+        }
+        rewatch();
+        parts.push(read.value);
+        received += read.value.length;
+        progress.value = Math.min(100, Math.round((100 * received) / @WASM_SIZE@));
+      }
+      const bytes = new Uint8Array(received);
+      let at = 0;
+      for (const part of parts) {
+        bytes.set(part, at);
+        at += part.length;
+      }
+      // A program begins with "\0asm"; a page of a network's own (a login, a notice) does not.
+      if (received !== @WASM_SIZE@ || bytes[0] !== 0 || bytes[1] !== 0x61 || bytes[2] !== 0x73 || bytes[3] !== 0x6d) {
+        throw new Unreachable(`Сървърът изпрати друго вместо програмата (например страница за вход в мрежата), а ${NOT_KEPT} Влезте в мрежата и опитайте отново.`);
+      }
+      return WebAssembly.compile(bytes);
+    } finally {
+      clearTimeout(watch);
+    }
+  };
+
+  // The page's own files are kept once the program runs, so that the next visit starts without
+  // the server; by then the program is in the browser's cache, and is not fetched again for it.
+  // The keeper's address names the build, so that a new build's keeper is fetched as new however
+  // the server answers for the old one.
+  const keepForNextVisit = () => {
+    if ('serviceWorker' in navigator) {
+      const build = document.querySelector('meta[name="keb-build"]').content;
+      navigator.serviceWorker.register(`service-worker.js?build=${build}`).catch(() => {});
+    }
+  };
+
+  const start = async () => {
+    say('Зареждане на KEB…', { bar: true });
+    try {
+      if (typeof qtLoad !== 'function' || typeof window.keb_entry !== 'function') {
+        throw new Unreachable(`Сървърът не изпрати файловете на програмата, а ${NOT_KEPT} Опитайте отново по-късно.`);
+      }
+      await qtLoad({
+        qt: {
+          module: fetchProgram(),
+          entryFunction: window.keb_entry,
+          containerElements: [screen],
+          onLoaded: () => {
+            status.hidden = true;
+            news.textContent = 'KEB е зареден.';
+            document.body.dataset.state = 'running';
+            keepForNextVisit();
+          },
+          onExit: (exit) => {
+            if (exit.crashed) {
+              screen.hidden = true;
+              say('KEB спря поради грешка. Започнете отново.', { restart: true });
+            } else {
+              ended();
+            }
+          },
+        },
+      });
+    } catch (error) {
+      console.error(error);
+      say(error instanceof Unreachable ? error.message
+        : 'KEB не можа да се зареди. Проверете връзката и опитайте отново.', { restart: true });
+    }
+  };
+  window.addEventListener('load', start);
+})();
