@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the quiz and opens it. Without a display it runs the quiz on
 # a virtual one, saves a screenshot of the main window, prints where, and ends.
+#   ./run.sh --web [PORT]   the quiz's page for the browser, built where it is missing and served
+#                           on http://localhost:PORT/ (8080), opened in the desktop's browser
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ "${1:-}" = "--web" ]; then
+    exec scripts/web.sh serve "${2:-}"
+fi
 . scripts/setup.sh
 # shellcheck disable=SC2086
 ensure_packages $BUILD_PACKAGES

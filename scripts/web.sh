@@ -184,7 +184,31 @@ package() {
     in_root sh -c "cd '$dist' && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort |
         TZ=UTC zip -q -X -D '$zip' -@"
     touch -d "@$SOURCE_DATE_EPOCH" "$zip"
+    touch "$build/dist.made"
     ls -l "$dist" "$zip"
+}
+
+# The page on this machine, made again first if what it is made of has changed since; opened in
+# the desktop's browser where there is one.
+serve_page() {
+    local port=${1:-8080}
+    build_program keb
+    if [ ! -f "$build/dist.made" ] ||
+        [ -n "$(find "$build/keb.wasm" "$build/keb.js" data/web -newer "$build/dist.made" | head -n1)" ]; then
+        package >/dev/null
+    fi
+    mount_checkout
+    local url=http://localhost:$port/
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xdg-open >/dev/null; then
+        # The desktop's user, not root, opens it.
+        (sleep 2 && if [ -n "${SUDO_USER:-}" ]; then sudo -u "$SUDO_USER" xdg-open "$url"; else xdg-open "$url"; fi) \
+            >/dev/null 2>&1 &
+    fi
+    in_root node "$checkout/scripts/serve_page.mjs" "$dist" "$port" &
+    local server=$!
+    # shellcheck disable=SC2064
+    trap "kill $server 2>/dev/null; unmount_all; exit 130" INT TERM
+    wait "$server"
 }
 
 project_version() { sed -n 's/^project(KEB VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt; }
@@ -311,6 +335,7 @@ deb)
     ensure_root_packages $ROOT_BUILD_PACKAGES
     debian13_package
     ;;
+serve) serve_page "${2:-}" ;;
 reproduce)
     build_program keb
     package
@@ -330,7 +355,7 @@ all)
     run_bench
     ;;
 *)
-    echo "usage: scripts/web.sh [qt|build|package|test|deb|reproduce|bench|all]" >&2
+    echo "usage: scripts/web.sh [qt|build|package|serve [PORT]|test|deb|reproduce|bench|all]" >&2
     exit 2
     ;;
 esac
