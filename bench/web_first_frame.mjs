@@ -21,6 +21,13 @@ const watch = () => {
         }
         return put.apply(this, args);
     };
+    // The program's instance, to ask what its screen reader's mirror has cost.
+    document.addEventListener('DOMContentLoaded', () => {
+        const load = window.qtLoad;
+        if (load) {
+            window.qtLoad = async (...args) => { window.kebInstance = await load(...args); return window.kebInstance; };
+        }
+    });
     // However the program is made (from bytes or streamed), its memory is kept.
     for (const name of ['instantiate', 'instantiateStreaming']) {
         const made = WebAssembly[name];
@@ -128,8 +135,10 @@ try {
     const run = await firstFrame(page.url);
     await wholeTest(run.page);
     const memory = await run.page.evaluate(() => ({ wasm: window.kebMemory?.buffer.byteLength ?? 0, js: performance.memory?.usedJSHeapSize ?? 0 }));
+    const mirror = await run.page.evaluate(() => window.kebInstance?.kebMirrorCost?.() ?? { updates: 0, ms: 0 });
     await run.browser.close();
     rows.push(['memory after a whole test: WebAssembly memory, JavaScript heap', `${fixed(memory.wasm / 1048576)} MiB, ${fixed(memory.js / 1048576)} MiB`, '-']);
+    rows.push(['the screen reader\'s mirror through that test: updates of the whole tree, mean time per update', `${mirror.updates}, ${fixed(mirror.ms / Math.max(1, mirror.updates), 2)} ms`, '-']);
 } finally {
     page.close();
     bench.close();

@@ -66,6 +66,9 @@ const timer = setTimeout(() => { console.error('the case took too long'); proces
 try {
     const page = await browser.newPage();
     await page.setViewport({ width: 1280, height: 800 });
+    const consoleLines = [];
+    page.on('console', (message) => consoleLines.push(message.text()));
+    const mirrorMisses = () => consoleLines.filter((line) => line.includes('mirror cannot find'));
     await page.goto(server.url);
     const cdp = await page.createCDPSession();
     await cdp.send('Accessibility.enable');
@@ -153,12 +156,20 @@ try {
     await after('"Color" through the tree opens the colour window', (t) => t.all('slider').length === 3);
     await act('slider', (await ear.tree()).all('slider')[0].name.value, 200);
     await after('a slider set through the tree to 200', (t) => value(t.all('slider')[0], 'valuetext') === '200');
+    check('the mirror found every page detail it stands on', mirrorMisses().length === 0, mirrorMisses());
     const told = [];
     await act('menuitem', 'Exit');
     await after('"Exit": the end told, and the focus on "Започни отново"', async (t) => {
         told.push(...(await ear.fresh(t)));
         return focusOf(t)?.name?.value === 'Започни отново' && told.includes('Програмата KEB приключи.');
     });
+    // A toolkit whose page lacks a detail the mirror stands on: the console says which.
+    await Promise.all([page.waitForNavigation(), page.click('#again')]);
+    await waitFor(async () => (await ear.tree()).find('listbox'));
+    await page.evaluate(() => document.querySelectorAll('#screen *').forEach((e) => e.shadowRoot?.querySelectorAll('.qt-window-a11y-container')
+        .forEach((c) => c.classList.remove('qt-window-a11y-container'))));
+    await press(page, 'Tab');
+    check('a page detail missing is said on the console', !!(await waitFor(() => mirrorMisses().find((l) => l.includes('qt-window-a11y-container')), 20000)), mirrorMisses());
 } catch (error) {
     check('the whole test ran to its end', false, String(error?.stack ?? error));
 } finally {

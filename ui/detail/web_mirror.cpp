@@ -16,8 +16,10 @@
 #include <QtGui/qpa/qplatformintegration.h>
 #include <emscripten.h>
 #include <emscripten/bind.h>
+#include <emscripten/console.h>
 #include <emscripten/val.h>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -96,10 +98,50 @@ public:
 
     explicit WebMirror(QObject* parent) : QObject(parent) {
         setObjectName(kName);
+        // The toolkit's own handler, where one was installed, goes on hearing every event. Where
+        // none was, the toolkit hands events to its platform's shadow elements, which only its
+        // own switch turns on; the mirror takes their place, and the switch is hidden.
+        before_ = QAccessible::installUpdateHandler(&WebMirror::heardByTheMirror);
         // The page's focus follows the program's also where no control tells of it: a window
         // made active takes the page's focus for its canvas.
         connect(qGuiApp, &QGuiApplication::focusObjectChanged, this, [this] { queue(); });
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { queue(); });
+    }
+
+    ~WebMirror() override { QAccessible::installUpdateHandler(before_); }
+
+    // The mirror stands on details of the toolkit's page that no interface promises: where a
+    // window's canvas is found, the element beside it for its accessibility, its frame and
+    // caption, its platform's accessibility. Where one is missing (a toolkit that changed), a
+    // screen reader hears less; the console says which, once.
+    void missing(const std::string& detail) {
+        if (told_.insert(detail).second) {
+            emscripten_console_error(
+                ("KEB: the screen reader's mirror cannot find " + detail + " on the page").c_str());
+        }
+    }
+
+    static WebMirror* find() {
+        QObject* found =
+            qApp ? qApp->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly)
+                 : nullptr;
+        return static_cast<WebMirror*>(found);
+    }
+
+    // What keeping the mirror has cost: how many times it was brought up to date, in how long.
+    struct Cost {
+        int updates = 0;
+        double ms = 0;
+    } cost;
+
+private:
+    static void heardByTheMirror(QAccessibleEvent* event) {
+        if (WebMirror* mirror = find()) {
+            mirror->heard(event);
+            if (mirror->before_) {
+                mirror->before_(event);
+            }
+        }
     }
 
     void heard(QAccessibleEvent* event) {
@@ -138,6 +180,7 @@ private:
 
     // Brings every shown window's mirror up to date, then the page's focus, then the news.
     void sync() {
+        const double began = emscripten_get_now();
         queued_ = false;
         for (auto& entry : nodes_) {
             entry.second.seen = false;
@@ -168,12 +211,14 @@ private:
         }
         focusPage();
         tell(windows);
+        ++cost.updates;
+        cost.ms += emscripten_get_now() - began;
     }
 
     // What the toolkit puts on the page beside a window is not for a screen reader: its own
     // switch for its accessibility (an English button), the window's caption (the window is
     // named by its mirror) and the hidden field it takes typed text with.
-    static void hideTheToolkits(const val& container) {
+    void hideTheToolkits(const val& container) {
         const val buttons = container.call<val>("querySelectorAll", std::string(":scope > button"));
         for (int i = 0, n = buttons["length"].as<int>(); i < n; ++i) {
             buttons[i].set("hidden", true);
@@ -182,7 +227,9 @@ private:
         const val caption =
             frame.isNull() ? frame
                            : frame.call<val>("querySelector", std::string(":scope > .title-bar"));
-        if (!caption.isNull()) {
+        if (caption.isNull()) {
+            missing("a window's frame (.qt-window) and its caption (.title-bar)");
+        } else {
             caption.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
         }
         // The program takes no typed text: the keys reach a window from the mirror's focused
@@ -200,7 +247,7 @@ private:
               bool top) {
         const QAccessible::State state = iface->state();
         const QAccessible::Role role = iface->role();
-        if (state.invisible || role == QAccessible::Notification) {
+        if (state.invisible) {
             return at;
         }
         const QAccessible::Id id = QAccessible::uniqueId(iface);
@@ -344,14 +391,22 @@ private:
 
     // The element where the toolkit keeps a window's accessibility on the page: beside the
     // canvas the window is drawn on, so that the keys pressed on it reach the window.
-    static val containerOf(QWindow* window) {
-        const val canvas = val::module_property(
-            "specialHTMLTargets")["!qtwindow" + std::to_string(window->winId())];
+    val containerOf(QWindow* window) {
+        const val targets = val::module_property("specialHTMLTargets");
+        const val canvas = targets.isUndefined() || targets.isNull()
+                               ? val::undefined()
+                               : targets["!qtwindow" + std::to_string(window->winId())];
         if (canvas.isUndefined() || canvas.isNull()) {
+            missing("a shown window's canvas (Module.specialHTMLTargets[\"!qtwindow<id>\"])");
             return val::undefined();
         }
-        return canvas["parentElement"].call<val>("querySelector",
-                                                 std::string(":scope > .qt-window-a11y-container"));
+        const val container = canvas["parentElement"].call<val>(
+            "querySelector", std::string(":scope > .qt-window-a11y-container"));
+        if (container.isNull()) {
+            missing("the element beside a window's canvas for its accessibility "
+                    "(.qt-window-a11y-container)");
+        }
+        return container;
     }
 
     // The page's focus on the mirror of the control with the program's focus; a list's row is
@@ -411,19 +466,16 @@ private:
     std::unordered_map<QAccessible::Id, Node> nodes_; // a node stays where it is while others come
     std::vector<News> news_;
     bool queued_ = false;
+    QAccessible::UpdateHandler before_ = nullptr;
+    std::set<std::string> told_;
 };
 
-WebMirror* mirror() {
-    QObject* found = qApp ? qApp->findChild<QObject*>(QLatin1String(WebMirror::kName),
-                                                      Qt::FindDirectChildrenOnly)
-                          : nullptr;
-    return static_cast<WebMirror*>(found);
-}
-
-void heard(QAccessibleEvent* event) {
-    if (WebMirror* found = mirror()) {
-        found->heard(event);
-    }
+emscripten::val cost() {
+    val result = val::object();
+    const WebMirror* found = WebMirror::find();
+    result.set("updates", found ? found->cost.updates : 0);
+    result.set("ms", found ? found->cost.ms : 0.0);
+    return result;
 }
 
 // An action on the page's mirror of a control, done to the control as the desktop's assistive
@@ -455,16 +507,17 @@ void act(unsigned id, int how, double value) {
 } // namespace
 
 void installWebMirror() {
-    if (!qApp || mirror()) {
+    if (!qApp || WebMirror::find()) {
         return;
     }
-    new WebMirror(qApp);
-    QAccessible::installUpdateHandler(heard);
+    auto* mirror = new WebMirror(qApp);
     // A screen reader in the browser gives no sign that it is there: the program tells as if one
     // always listened.
     if (QPlatformAccessibility* platform =
             QGuiApplicationPrivate::platformIntegration()->accessibility()) {
         platform->setActive(true);
+    } else {
+        mirror->missing("the toolkit's platform accessibility, to turn it on");
     }
 }
 
@@ -472,4 +525,5 @@ void installWebMirror() {
 
 EMSCRIPTEN_BINDINGS(keb_mirror) {
     emscripten::function("kebMirrorAct", &ui::detail::act);
+    emscripten::function("kebMirrorCost", &ui::detail::cost);
 }
