@@ -30,9 +30,10 @@ checkout=$(pwd)
 . scripts/toolkit.sh
 . scripts/root.sh
 
-# What the native suite's build needs beside: the toolkit's platform layer; and what its package
-# is made and checked with.
-ROOT_BUILD_PACKAGES="qt6-base-private-dev desktop-file-utils appstream file lintian zip"
+# What the builds need beside: the toolkit's platform layer for the native suite, the font
+# subsetter for the browser's program, and what the page's zip and the .deb are made and checked
+# with.
+ROOT_BUILD_PACKAGES="qt6-base-private-dev desktop-file-utils appstream file lintian zip fonttools"
 # What the browser tests read the screen with, beside: OCR in Bulgarian, and the image tools.
 ROOT_TEST_PACKAGES="tesseract-ocr tesseract-ocr-bul imagemagick"
 

@@ -1,8 +1,12 @@
 #include "content/content_store.h"
 #include "content/numbers.h"
 
+#include <QList>
+#include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -122,4 +126,30 @@ TEST(Content, FirstMatchFindsTheFirstOfDuplicates) {
     EXPECT_EQ(store.firstMatch(1, "х"), -1); // exact, trailing blank and all
     EXPECT_EQ(itemAt(store.danni(0), 3), "");
     EXPECT_EQ(itemAt(store.danni(0), -1), "");
+}
+
+// The browser's program carries only some of its fonts' glyphs: every character of the content
+// must be among them, or a phrase there would show boxes.
+TEST(Content, EveryCharacterHasAGlyphInTheBrowsersFonts) {
+    constexpr char32_t carried[] = {KEB_CARRIED_GLYPHS};
+    const auto isCarried = [&](char32_t c) {
+        for (std::size_t i = 0; i + 1 < std::size(carried); i += 2) {
+            if (c >= carried[i] && c <= carried[i + 1]) {
+                return true;
+            }
+        }
+        return c == U'\r' || c == U'\n';
+    };
+    const content::ContentTable table = content::builtinContent();
+    std::vector<std::string> texts = {table.siteAddress, table.ukazanie};
+    for (const auto* lists : {&table.danni, &table.otgowor}) {
+        for (const auto& list : *lists) {
+            texts.insert(texts.end(), list.begin(), list.end());
+        }
+    }
+    for (const std::string& text : texts) {
+        for (const char32_t c : QString::fromUtf8(text).toUcs4()) {
+            EXPECT_TRUE(isCarried(c)) << "U+" << std::hex << std::uint32_t(c) << " in " << text;
+        }
+    }
 }
