@@ -34,8 +34,9 @@ checkout=$(pwd)
 # subsetter for the browser's program, and what the page's zip and the .deb are made and checked
 # with.
 ROOT_BUILD_PACKAGES="qt6-base-private-dev desktop-file-utils appstream file lintian zip fonttools"
-# What the browser tests read the screen with, beside: OCR in Bulgarian, and the image tools.
-ROOT_TEST_PACKAGES="tesseract-ocr tesseract-ocr-bul imagemagick"
+# What the browser tests need beside: OCR in Bulgarian and the image tools to read the screen
+# with, and WebKitGTK with its WebDriver and a virtual X server for its MiniBrowser.
+ROOT_TEST_PACKAGES="tesseract-ocr tesseract-ocr-bul imagemagick webkit2gtk-driver xvfb xauth dbus-daemon"
 
 step_note() { printf '[web] %s\n' "$*"; }
 

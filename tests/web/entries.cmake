@@ -30,3 +30,18 @@ set_tests_properties(web.Learner.mouse web.Learner.keys PROPERTIES RUN_SERIAL ON
 add_test(NAME web.Heard COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/web/heard.mjs ${page} ${screenshots})
 set_tests_properties(web.Heard PROPERTIES LABELS web RUN_SERIAL ON
     ENVIRONMENT KEB_WEB_DRIVER=${CMAKE_BINARY_DIR}/driver TIMEOUT ${long_timeout})
+
+# The learner's start and a pair by real clicks in Debian 13's WebKitGTK, the engine Safari is
+# built on, as its MiniBrowser on a virtual X server of the entry's own.
+set(webkit_display ${CMAKE_BINARY_DIR}/displays/webkit)
+set(display_script ${PROJECT_SOURCE_DIR}/scripts/display_server.sh)
+add_test(NAME web.Display.webkit.Start COMMAND bash ${display_script} start x11 ${webkit_display})
+add_test(NAME web.Display.webkit.Stop COMMAND bash ${display_script} stop ${webkit_display})
+add_test(NAME web.Learner.webkit COMMAND bash ${display_script} run ${webkit_display}
+                                         node ${learner} webkit ${page} ${screenshots})
+set_tests_properties(web.Display.webkit.Start PROPERTIES FIXTURES_SETUP display-webkit LABELS web
+                                                         TIMEOUT ${quick_timeout})
+set_tests_properties(web.Display.webkit.Stop PROPERTIES FIXTURES_CLEANUP display-webkit LABELS web
+                                                        TIMEOUT ${quick_timeout})
+set_tests_properties(web.Learner.webkit PROPERTIES FIXTURES_REQUIRED display-webkit LABELS web
+                                                   TIMEOUT ${long_timeout})

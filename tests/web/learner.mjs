@@ -3,12 +3,12 @@
 // screenshots.
 //   node learner.mjs CASE DIST SCREENSHOTS
 // CASE: mouse | keys | touch | places | kept-gone | kept-error | kept-portal | kept-stall | update |
-//       storage | exit | firefox
+//       storage | exit | firefox | webkit
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { check, finish, launch, PATIENCE, same, Screen, serve, waitFor } from './page.mjs';
+import { check, finish, launch, launchWebKit, PATIENCE, same, Screen, serve, waitFor } from './page.mjs';
 
 const [which, dist, shots] = process.argv.slice(2);
 Screen.folder = path.join(shots, which);
@@ -53,7 +53,7 @@ async function openQuiz(browser, url, viewport = SCREEN) {
 
 // What the page's content security policy refused, kept on the page from its first script on.
 async function watchPolicy(page) {
-    await page.evaluateOnNewDocument(() => {
+    await page.evaluateOnNewDocument?.(() => {
         window.refused = [];
         document.addEventListener('securitypolicyviolation', (e) => window.refused.push(`${e.effectiveDirective} ${e.blockedURI}`));
     });
@@ -405,7 +405,7 @@ async function exit(browser, url) {
 }
 
 const server = await serve(path.resolve(dist), { headers: which.startsWith('kept') ? 'plain' : 'school' });
-const browser = await launch({ browser: which === 'firefox' ? 'firefox' : 'chrome' });
+const browser = which === 'webkit' ? await launchWebKit() : await launch({ browser: which === 'firefox' ? 'firefox' : 'chrome' });
 const timer = setTimeout(() => { console.error('the case took too long'); process.exit(1); }, 10 * PATIENCE);
 try {
     const url = server.url;
@@ -414,6 +414,7 @@ try {
         keys: async () => { const q = await openQuiz(browser, url); await byKeys(q.page, q); },
         touch: async () => { const q = await openQuiz(browser, url, { ...SCREEN, hasTouch: true }); await onePair(q.page, q, 'taps'); },
         firefox: async () => { const q = await openQuiz(browser, url); await onePair(q.page, q, 'clicks'); },
+        webkit: async () => { const q = await openQuiz(browser, url); await onePair(q.page, q, 'clicks'); },
         places: () => places(browser, url),
         'kept-gone': () => kept(browser, server, 'gone'),
         'kept-error': () => kept(browser, server, 'error'),

@@ -1,9 +1,10 @@
 // What the browser tests share: the page served as a web server serves it, a browser driven
 // through its own protocol, and the screen read back as a learner sees it (pixels, and texts by
 // OCR in Bulgarian).
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -50,6 +51,44 @@ export async function launch({ browser = 'chrome', args = [] } = {}) {
         fs.rmSync(profile, { recursive: true, force: true });
     };
     return instance;
+}
+
+// Debian 13's WebKitGTK, the engine Safari is built on, as its MiniBrowser on the display the
+// entry gives, driven through its WebDriver: a page with the little of puppeteer's interface the
+// learner's cases use (a screenshot, a click, a script), each as the W3C protocol has it.
+const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+export async function launchWebKit() {
+    const port = await new Promise((resolve) => {
+        const probe = net.createServer().listen(0, '127.0.0.1', () => { const { port: free } = probe.address(); probe.close(() => resolve(free)); });
+    });
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore' });
+    const base = `http://127.0.0.1:${port}`;
+    const call = async (method, where, body) => {
+        const response = await fetch(base + where, { method, headers: { 'Content-Type': 'application/json' }, body: body && JSON.stringify(body) });
+        const { value } = await response.json();
+        if (!response.ok) {
+            throw new Error(`WebDriver ${method} ${where}: ${JSON.stringify(value)}`);
+        }
+        return value;
+    };
+    await waitFor(() => fetch(`${base}/status`).then((r) => r.ok, () => false));
+    const { sessionId } = await call('POST', '/session', { capabilities: { alwaysMatch: {
+        'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] } } } });
+    const session = `/session/${sessionId}`;
+    const page = {
+        goto: (url) => call('POST', `${session}/url`, { url }),
+        setViewport: ({ width, height }) => call('POST', `${session}/window/rect`, { width, height }),
+        viewport: () => ({ deviceScaleFactor: 1 }),
+        evaluate: (probe) => call('POST', `${session}/execute/async`, { args: [],
+            script: `const done = arguments[0]; Promise.resolve((${probe})()).then(done, () => done(null));` }),
+        screenshot: async ({ path: file }) => fs.writeFileSync(file, Buffer.from(await call('GET', `${session}/screenshot`), 'base64')),
+        mouse: { click: (x, y) => call('POST', `${session}/actions`, { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+            actions: [{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }] }) },
+    };
+    return {
+        newPage: async () => page,
+        close: async () => { await call('DELETE', session).catch(() => {}); driver.kill(); },
+    };
 }
 
 // The screen as RGB pixels: a screenshot of the page, kept under the given name.
