@@ -103,6 +103,7 @@ const rows = [];
 try {
     const times = { served: [], program: [], plain: [] };
     let sent = 0;
+    let sentAgain = 0;
     for (let i = 0; i < RUNS; i += 1) {
         for (const [what, url] of [['served', page.url], ['program', `${bench.url}first-frame.html?what=program`], ['plain', `${bench.url}first-frame.html?what=plain`]]) {
             const before = page.sent();
@@ -113,6 +114,11 @@ try {
                 await run.page.evaluate(() => navigator.serviceWorker.ready);
                 await waitFor(() => run.page.evaluate(() => !!navigator.serviceWorker.controller));
                 sent = page.sent() - before;
+                // And of a later visit, the page kept.
+                const again = page.sent();
+                await run.page.reload();
+                await waitFor(() => run.page.evaluate(() => document.body.dataset.state === 'running'));
+                sentAgain = page.sent() - again;
             }
             await run.browser.close();
         }
@@ -125,6 +131,7 @@ try {
     const served = median(times.served) / median(times.program);
     rows.push(['the page as served against the quiz on the bench\'s bare page', `${fixed(served, 2)}x`, `at most 1.1x: ${served <= 1.1 ? 'reached' : 'not yet'}`]);
     rows.push(['bytes a first visit is sent, the kept copy\'s included (brotli)', `${fixed(sent / 1048576, 2)} MiB`, '-']);
+    rows.push(['bytes a later visit is sent', `${fixed(sentAgain / 1024, 1)} KiB`, '-']);
     for (const file of [named('keb.wasm'), named('keb.js')]) {
         const size = (name) => fs.statSync(path.join(build, 'dist', name)).size;
         rows.push([`${file}: raw / gzip / brotli`, `${fixed(size(file) / 1048576, 2)} / ${fixed(size(`${file}.gz`) / 1048576, 2)} / ${fixed(size(`${file}.br`) / 1048576, 2)} MiB`,
