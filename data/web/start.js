@@ -54,8 +54,8 @@
   class Unreachable extends Error {}
   const NOT_KEPT = 'KEB още не е запазен на този компютър.';
 
-  // The program, fetched with its progress shown. A server that sends nothing for this long has
-  // stalled.
+  // The program, compiled as it comes, with its progress shown. A server that sends nothing for
+  // this long has stalled.
   const STALL_MS = 30000;
   const fetchProgram = async () => {
     const stop = new AbortController();
@@ -77,36 +77,32 @@
       if (!response.ok || !response.body) {
         throw new Unreachable(`Сървърът отговори с грешка ${response.status}, а ${NOT_KEPT} Опитайте отново по-късно.`);
       }
-      const reader = response.body.getReader();
-      const parts = [];
       let received = 0;
-      for (;;) {
-        let read;
-        try {
-          read = await reader.read();
-        } catch (e) {
-          throw new Unreachable(stalled ? `Сървърът спря да отговаря, а ${NOT_KEPT} Опитайте отново по-късно.`
-            : `Връзката със сървъра прекъсна, а ${NOT_KEPT} Проверете връзката и опитайте отново.`);
+      let head = null;
+      const counted = response.body.pipeThrough(new TransformStream({
+        transform(chunk, onward) {
+          head ??= chunk.slice(0, 4);
+          received += chunk.length;
+          rewatch();
+          progress.value = Math.min(100, Math.round((100 * received) / @WASM_SIZE@));
+          onward.enqueue(chunk);
+        },
+      }));
+      try {
+        return await WebAssembly.compileStreaming(new Response(counted, { headers: { 'Content-Type': 'application/wasm' } }));
+      } catch (error) {
+        if (stalled) {
+          throw new Unreachable(`Сървърът спря да отговаря, а ${NOT_KEPT} Опитайте отново по-късно.`);
         }
-        if (read.done) {
-          break;
+        // A program begins with "\0asm"; a page of a network's own (a login, a notice) does not.
+        if (head && !(head[0] === 0 && head[1] === 0x61 && head[2] === 0x73 && head[3] === 0x6d)) {
+          throw new Unreachable(`Сървърът изпрати друго вместо програмата (например страница за вход в мрежата), а ${NOT_KEPT} Влезте в мрежата и опитайте отново.`);
         }
-        rewatch();
-        parts.push(read.value);
-        received += read.value.length;
-        progress.value = Math.min(100, Math.round((100 * received) / @WASM_SIZE@));
+        if (received < @WASM_SIZE@) {
+          throw new Unreachable(`Връзката със сървъра прекъсна, а ${NOT_KEPT} Проверете връзката и опитайте отново.`);
+        }
+        throw error;
       }
-      const bytes = new Uint8Array(received);
-      let at = 0;
-      for (const part of parts) {
-        bytes.set(part, at);
-        at += part.length;
-      }
-      // A program begins with "\0asm"; a page of a network's own (a login, a notice) does not.
-      if (received !== @WASM_SIZE@ || bytes[0] !== 0 || bytes[1] !== 0x61 || bytes[2] !== 0x73 || bytes[3] !== 0x6d) {
-        throw new Unreachable(`Сървърът изпрати друго вместо програмата (например страница за вход в мрежата), а ${NOT_KEPT} Влезте в мрежата и опитайте отново.`);
-      }
-      return WebAssembly.compile(bytes);
     } finally {
       clearTimeout(watch);
     }
