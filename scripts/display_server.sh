@@ -11,9 +11,10 @@
 # DISPLAY or WAYLAND_DISPLAY, DBUS_SESSION_BUS_ADDRESS, and a private XDG_RUNTIME_DIR and
 # XDG_CONFIG_HOME: the session's settings (its screen reader switch among them) are its own, so
 # that two servers' sessions, and the user's desktop, do not change each other's.
-# The sockets (the server's, the bus's and those of the services the bus starts) are in a short
-# private folder of their own under /tmp, which STATE_DIR/sockets names, since a socket's path has
-# at most 107 bytes and STATE_DIR may lie deep in a checkout.
+# The sockets (the server's, the bus's and those of the services the bus starts) and the session's
+# settings are in a short private folder of their own under /tmp, which STATE_DIR/sockets names:
+# a socket's path has at most 107 bytes, fontconfig leaks the buffer of a settings path longer
+# than its own, and STATE_DIR may lie deep in a checkout.
 # A server that is not installed or does not come up is an error with a message saying which.
 set -euo pipefail
 
@@ -53,23 +54,27 @@ stop_server() {
     rm -f "$state/sockets"
 }
 
-# The session's runtime folder, which holds its sockets: new, short and the user's alone.
-runtime_dir() { cat "$1/sockets"; }
+# The session's runtime folder, which holds its sockets, and its settings folder: new, short and
+# the user's alone.
+runtime_dir() { echo "$(cat "$1/sockets")/runtime"; }
+config_dir() { echo "$(cat "$1/sockets")/config"; }
 make_runtime_dir() {
-    mktemp -d /tmp/keb-display.XXXXXX >"$1/sockets"
+    local short
+    short=$(mktemp -d /tmp/keb-display.XXXXXX)
+    mkdir -m 700 "$short/runtime" "$short/config"
+    echo "$short" >"$1/sockets"
 }
 
 start_session_bus() {
     local state=$1 out
     command -v dbus-daemon >/dev/null || fail "dbus-daemon is not installed (Debian package dbus-daemon)"
-    mkdir -p "$state/config"
     # The services the bus starts (the accessibility bus, the settings store) take its
     # environment: the session's own runtime and settings folders.
-    out=$(XDG_RUNTIME_DIR="$(runtime_dir "$state")" XDG_CONFIG_HOME="$state/config" dbus-daemon --session \
+    out=$(XDG_RUNTIME_DIR="$(runtime_dir "$state")" XDG_CONFIG_HOME="$(config_dir "$state")" dbus-daemon --session \
         --fork --address="unix:path=$(runtime_dir "$state")/bus" --print-address=1 --print-pid=1) || fail "the session bus (dbus-daemon) did not start"
     sed -n 2p <<<"$out" >"$state/bus.pid"
     echo "DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")" >>"$state/env"
-    echo "XDG_CONFIG_HOME=$state/config" >>"$state/env"
+    echo "XDG_CONFIG_HOME=$(config_dir "$state")" >>"$state/env"
 }
 
 # Waits until the server just started answers ("ready" says so), then writes how to reach it
