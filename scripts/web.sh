@@ -21,8 +21,9 @@
 #                             beside a plain window's, the sizes sent, the memory after a test
 #   scripts/web.sh deb        only the .deb for Debian 13, as test makes it
 #   scripts/web.sh all        test, reproduce and bench (the default)
-# Every step builds first what it needs. The root and the toolkit are cached outside the checkout, in $KEB_ROOT_CACHE (default
-# /var/cache/keb-debian13), under keys made of their versions and of what made them.
+# Every step builds first what it needs. The root and the toolkit are cached outside the
+# checkout, in $KEB_ROOT_CACHE (default /var/cache/keb-debian13), under keys made of their
+# versions and of what made them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 checkout=$(pwd)
