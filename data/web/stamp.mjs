@@ -33,6 +33,7 @@ const names = { START_JS: stamp('start.js'), KEB_JS: stamp('keb.js'), QTLOADER_J
 const files = (dir) => fs.readdirSync(at(dir), { withFileTypes: true })
     .flatMap((e) => (e.isDirectory() ? files(path.join(dir, e.name)) : [path.join(dir, e.name)])).sort();
 // The build's mark: of everything the page is made of, the version and index.html's template.
+// The keeper's sums are taken again after, of index.html as filled in, which it is sent as.
 const build = crypto.createHash('sha256').update(JSON.stringify([version,
     ...files('').filter((name) => name !== 'service-worker.js').map((name) => [name, sha256(name)])]))
     .digest('hex').slice(0, 16);

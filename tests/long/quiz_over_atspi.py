@@ -253,19 +253,9 @@ Quiz.ended_cleanly = _ended_cleanly
 SCREEN_READER_PACKAGES = {"orca": "orca", "openbox": "openbox",
                           "speech-dispatcher": "speech-dispatcher"}
 SPEECH_LOG_HOOK = """import logging
-_log = logging.FileHandler(%(log)r, encoding="utf-8")
+_log = logging.FileHandler(%r, encoding="utf-8")
 _log.setFormatter(logging.Formatter("%%(message)s"))
 logging.getLogger("speech").addHandler(_log)
-# Orca 45 and later tell what they speak through their debug output only.
-from orca import debug as _debug
-if hasattr(_debug, "print_message"):
-    _print_message = _debug.print_message
-    def _print_and_log(level, text, *args, **kwargs):
-        if isinstance(text, str) and text.startswith("SPEECH OUTPUT"):
-            with open(%(log)r, "a", encoding="utf-8") as log:
-                log.write(text.replace("\\n", " ") + "\\n")
-        return _print_message(level, text, *args, **kwargs)
-    _debug.print_message = _print_and_log
 """
 # A speech server of the test's own, whose output goes nowhere, with a Bulgarian default.
 SPEECH_SERVER_CONF = """AddModule "dummy" "sd_dummy" ""
@@ -281,7 +271,7 @@ MODIFIED = {"Alt+C": (64, 54), "Ctrl+Q": (37, 24)}  # the virtual X server's key
 class Listener:
     """Orca beside the program, its speech written to a log that the steps read."""
 
-    def __init__(self, folder, debug_file=None, disabled=("braille", "main-window")):
+    def __init__(self, folder, debug_file=None):
         for command, package in SCREEN_READER_PACKAGES.items():
             expect(shutil.which(command), "%s is not installed (Debian package %s)"
                    % (command, package))
@@ -297,7 +287,7 @@ class Listener:
         os.makedirs(prefs)
         os.makedirs(config)
         with open(os.path.join(prefs, "orca-customizations.py"), "w") as hook:
-            hook.write(SPEECH_LOG_HOOK % {"log": self.log})
+            hook.write(SPEECH_LOG_HOOK % self.log)
         with open(os.path.join(config, "speechd.conf"), "w") as conf:
             conf.write(SPEECH_SERVER_CONF)
         # A Bulgarian desktop, in a locale made for the run: the screen reader speaks Bulgarian.
@@ -313,7 +303,7 @@ class Listener:
         self.processes = [subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
         self.processes.append(subprocess.Popen(
-            ["orca", "--replace", "-u", prefs] + [a for d in disabled for a in ("-d", d)]
+            ["orca", "--replace", "-u", prefs, "-d", "braille", "-d", "main-window"]
             + (["--debug-file", debug_file] if debug_file else []),
             env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         self.read = 0
