@@ -45,7 +45,8 @@ root_qt_version() { in_root dpkg-query -W -f='${Version}' qt6-base-dev; }
 
 # Only what the quiz uses: Core, Gui, Widgets and Test, the wasm platform, the Fusion style; the
 # third-party libraries built in; nothing of D-Bus, ICU, SQL, network, XML, printing or Vulkan.
-# The wasm platform draws through OpenGL's texture blitter, so OpenGL stays.
+# The wasm platform draws through OpenGL's texture blitter, so OpenGL stays. The source is
+# patched first (scripts/qt-patches/web-*.patch, each saying why).
 qt_configure_options=(-platform wasm-emscripten -qt-host-path /usr -release -static
     -optimize-size -nomake examples -nomake tests -no-dbus -no-icu -no-pkg-config -qt-zlib
     -qt-pcre -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -no-feature-sql
@@ -53,7 +54,8 @@ qt_configure_options=(-platform wasm-emscripten -qt-host-path /usr -release -sta
     -no-feature-vulkan)
 
 qt_key() {
-    printf '%s\n' "$(root_key)" "$(root_qt_version)" "${qt_configure_options[@]}" | sha256sum | cut -c1-16
+    { printf '%s\n' "$(root_key)" "$(root_qt_version)" "${qt_configure_options[@]}"
+        cat scripts/qt-patches/web-*.patch; } | sha256sum | cut -c1-16
 }
 # The toolkit's folder inside the root, as the root's programs see it.
 qt_prefix() { echo "/opt/qt-wasm-$(root_qt_version | tr -c '0-9A-Za-z.\n' _)-$(qt_key)"; }
@@ -80,6 +82,12 @@ build_qt() {
     local source
     source=$(cd "$dir$work" && find . -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
     source=$work/${source#./}
+    local patch
+    for patch in scripts/qt-patches/web-*.patch; do
+        step_note "Patching: $(basename "$patch")"
+        cp "$patch" "$dir$work/"
+        in_root patch -p1 -s -d "$source" -i "$work/$(basename "$patch")"
+    done
     step_note "Configuring"
     in_root sh -c "cd $work/build && $source/configure -prefix $prefix ${qt_configure_options[*]} \
         -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake" \
@@ -139,7 +147,13 @@ build_program() {
     mount_checkout
     project_env
     step_note "Building for WebAssembly (build/web)"
-    in_root sh -c "cd '$checkout' && cmake --preset web >/dev/null &&
+    # A build folder made with another toolkit (before a change to its options or patches) is
+    # configured afresh: its cache would keep the other toolkit.
+    local fresh=
+    if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:PATH=$(qt_prefix)/" "$build/CMakeCache.txt"; then
+        fresh=--fresh
+    fi
+    in_root sh -c "cd '$checkout' && cmake --preset web $fresh >/dev/null &&
         cmake --build --preset web -j$(nproc) --target ${1:-all}"
     if [ "${1:-all}" = all ]; then
         step_note "Building natively on Debian 13's Qt (build/debian13)"
@@ -227,6 +241,7 @@ licence_page() {
     cp "$qt/licences/qt-third-party.txt" "$dist/licences/qt-third-party.txt"
     cp "$dir/usr/share/doc/emscripten/copyright" "$dist/licences/emscripten.txt"
     cp "$dir/usr/share/doc/fonts-liberation/copyright" "$dist/licences/liberation-fonts.txt"
+    cat scripts/qt-patches/web-*.patch >"$dist/licences/qt-changes.txt"
     sed -e "s/@VERSION@/$version/" -e "s/@QT_VERSION@/$(cat "$qt/licences/version")/" \
         -e "s/@EMSCRIPTEN_VERSION@/$(in_root dpkg-query -W -f='${Version}' emscripten)/" \
         data/web/licences.html >"$dist/licences.html"

@@ -26,6 +26,10 @@ void useTheCarriedFonts() {
                                   QStringLiteral("Liberation Serif"));
         QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
                                   QStringLiteral("Liberation Sans"));
+        // The toolkit carries no face of its own there: what names none is drawn in this one.
+        QFont standard = QApplication::font();
+        standard.setFamily(QStringLiteral("Liberation Sans"));
+        QApplication::setFont(standard);
     }
 }
 
