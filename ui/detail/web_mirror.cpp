@@ -359,6 +359,11 @@ private:
             set(node, "aria-checked", flag[state.checked]);
         }
         set(node, "aria-disabled", state.disabled && !node.top ? "true" : "");
+        // A picture that does something when clicked takes the focus too, and must take the
+        // page's with it, or its stop is silent.
+        if (node.role == QAccessible::Graphic) {
+            set(node, "tabindex", state.focusable ? "-1" : "");
+        }
     }
 
     // An attribute as it should be, set only where it changed: every change is an event for
@@ -419,14 +424,19 @@ private:
         if (!focused) {
             return;
         }
+        // Only a child with a mirror of its own: a text box's inner part also says it has the
+        // focus (its box lends it), and has none.
+        auto it = nodes_.find(QAccessible::uniqueId(focused));
         for (int i = 0, n = focused->childCount(); i < n; ++i) {
             QAccessibleInterface* child = focused->child(i);
-            if (child && child->state().focused) {
-                focused = child;
+            auto mirrored = child && child->state().focused
+                                ? nodes_.find(QAccessible::uniqueId(child))
+                                : nodes_.end();
+            if (mirrored != nodes_.end()) {
+                it = mirrored;
                 break;
             }
         }
-        auto it = nodes_.find(QAccessible::uniqueId(focused));
         if (it == nodes_.end()) {
             return;
         }
