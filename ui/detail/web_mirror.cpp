@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -106,6 +107,22 @@ public:
         // made active takes the page's focus for its canvas.
         connect(qGuiApp, &QGuiApplication::focusObjectChanged, this, [this] { queue(); });
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { queue(); });
+        // A window's canvas is named as soon as it is made, before it first takes the focus.
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::PlatformSurface && object->isWindowType() &&
+            static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceCreated) {
+            auto* window = static_cast<QWindow*>(object);
+            nameTheCanvas(canvasOf(window), fromQt(window->title()));
+            connect(window, &QWindow::windowTitleChanged, this,
+                    [this, window](const QString& title) {
+                        nameTheCanvas(canvasOf(window), fromQt(title));
+                    });
+        }
+        return false;
     }
 
     ~WebMirror() override { QAccessible::installUpdateHandler(before_); }
@@ -191,9 +208,12 @@ private:
             if (!widget->isVisible() || !window || !window->handle()) {
                 continue;
             }
-            const val container = containerOf(window);
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-            if (container.isUndefined() || container.isNull() || !iface) {
+            if (!iface) {
+                continue;
+            }
+            const val container = containerOf(window, fromQt(iface->text(QAccessible::Name)));
+            if (container.isUndefined() || container.isNull()) {
                 continue;
             }
             hideTheToolkits(container);
@@ -253,11 +273,6 @@ private:
         const QAccessible::Id id = QAccessible::uniqueId(iface);
         Node& node = nodeFor(id, role, top);
         node.seen = true;
-        const val there = parent["children"][at];
-        if (there.isUndefined() || !there.strictlyEquals(node.element)) {
-            parent.call<void>("insertBefore", node.element,
-                              there.isUndefined() ? val::null() : there);
-        }
         describe(node, iface, state);
         const QRect rect = top ? origin : iface->rect();
         set(node, "style",
@@ -280,6 +295,13 @@ private:
             if (role == QAccessible::List) {
                 set(node, "aria-activedescendant", current ? idOf(current) : std::string());
             }
+        }
+        // A new mirror comes onto the page whole, as it is: a list that shows up with a row
+        // chosen is not a choice made, which a screen reader would follow there.
+        const val there = parent["children"][at];
+        if (there.isUndefined() || !there.strictlyEquals(node.element)) {
+            parent.call<void>("insertBefore", node.element,
+                              there.isUndefined() ? val::null() : there);
         }
         return at + 1;
     }
@@ -394,9 +416,8 @@ private:
 
     static std::string idOf(QAccessible::Id id) { return "keb-" + std::to_string(id); }
 
-    // The element where the toolkit keeps a window's accessibility on the page: beside the
-    // canvas the window is drawn on, so that the keys pressed on it reach the window.
-    val containerOf(QWindow* window) {
+    // The canvas a window is drawn on.
+    val canvasOf(QWindow* window) {
         const val targets = val::module_property("specialHTMLTargets");
         const val canvas = targets.isUndefined() || targets.isNull()
                                ? val::undefined()
@@ -405,6 +426,28 @@ private:
             missing("a shown window's canvas (Module.specialHTMLTargets[\"!qtwindow<id>\"])");
             return val::undefined();
         }
+        return canvas;
+    }
+
+    // The window's canvas takes the page's focus first when the window is made active, before
+    // the mirror gives it to the control: it bears the window's title, which a screen reader
+    // then says, as it says a window's title on the desktop.
+    static void nameTheCanvas(const val& canvas, const std::string& title) {
+        const std::string label("aria-label");
+        if (!canvas.isUndefined() &&
+            !canvas.call<val>("getAttribute", label).strictlyEquals(val(title))) {
+            canvas.call<void>("setAttribute", label, title);
+        }
+    }
+
+    // The element where the toolkit keeps a window's accessibility on the page: beside the
+    // canvas the window is drawn on, so that the keys pressed on it reach the window.
+    val containerOf(QWindow* window, const std::string& title) {
+        const val canvas = canvasOf(window);
+        if (canvas.isUndefined()) {
+            return canvas;
+        }
+        nameTheCanvas(canvas, title);
         const val container = canvas["parentElement"].call<val>(
             "querySelector", std::string(":scope > .qt-window-a11y-container"));
         if (container.isNull()) {
@@ -454,6 +497,8 @@ private:
     }
 
     // Each news once, in order, in its window's live region; the region keeps the last few.
+    // Once full it is emptied before the next: taking its first line away while adding one
+    // changes the whole of its text, and a screen reader then reads every line again.
     void tell(const QHash<QWindow*, QAccessible::Id>& windows) {
         constexpr int kKept = 20;
         for (const News& news : news_) {
@@ -463,12 +508,12 @@ private:
                 continue;
             }
             const val& region = it->second.news;
+            if (region["children"]["length"].as<int>() >= kKept) {
+                region.call<void>("replaceChildren");
+            }
             val line = val::global("document").call<val>("createElement", std::string("p"));
             line.set("textContent", fromQt(news.text));
             region.call<void>("appendChild", line);
-            while (region["children"]["length"].as<int>() > kKept) {
-                region["firstElementChild"].call<void>("remove");
-            }
         }
         news_.clear();
     }
