@@ -11,11 +11,14 @@
   const again = document.getElementById('again');
   const screen = document.getElementById('screen');
 
-  // What the page shows is also told, once, to a screen reader; a message that ends the program
-  // takes the focus to "Започни отново".
-  const say = (text, { bar = false, restart = false } = {}) => {
+  // What the page shows is also told, once, to a screen reader (but for what it showed from the
+  // start, which a screen reader reads with the page); a message that ends the program takes the
+  // focus to "Започни отново".
+  const say = (text, { bar = false, restart = false, told = true } = {}) => {
     message.textContent = text;
-    news.textContent = text;
+    if (told) {
+      news.textContent = text;
+    }
     progress.hidden = !bar;
     again.hidden = !restart;
     status.hidden = false;
@@ -120,7 +123,7 @@
   };
 
   const start = async () => {
-    say('Зареждане на KEB…', { bar: true });
+    say('Зареждане на KEB…', { bar: true, told: false });
     try {
       if (typeof qtLoad !== 'function' || typeof window.keb_entry !== 'function') {
         throw new Unreachable(`Сървърът не изпрати файловете на програмата, а ${NOT_KEPT} Опитайте отново по-късно.`);
