@@ -36,8 +36,11 @@ checkout=$(pwd)
 # with.
 ROOT_BUILD_PACKAGES="qt6-base-private-dev desktop-file-utils appstream file lintian zip fonttools"
 # What the browser tests need beside: OCR in Bulgarian and the image tools to read the screen
-# with, and WebKitGTK with its WebDriver and a virtual X server for its MiniBrowser.
-ROOT_TEST_PACKAGES="tesseract-ocr tesseract-ocr-bul imagemagick webkit2gtk-driver xvfb xauth dbus-daemon"
+# with, WebKitGTK with its WebDriver and a virtual X server for its MiniBrowser, and the screen
+# reader Orca with a window manager, the accessibility bus and its Python client, and the
+# Bulgarian locale's source.
+ROOT_TEST_PACKAGES="tesseract-ocr tesseract-ocr-bul imagemagick webkit2gtk-driver xvfb xauth dbus-daemon
+orca speech-dispatcher openbox at-spi2-core python3-pyatspi locales"
 
 step_note() { printf '[web] %s\n' "$*"; }
 
@@ -269,7 +272,8 @@ run_suite() {
     mount_into proc proc "$(root_dir)/proc"
     prepare_tests
     project_env
-    in_root sh -c "cd '$checkout' && ctest --preset debian13 -j$(nproc) && ctest --preset web $*"
+    # The arguments for ctest reach it as they were given, a pattern's "|" too.
+    in_root sh -c "cd '$checkout' && ctest --preset debian13 -j$(nproc) && ctest --preset web$(printf ' %q' "$@")"
 }
 
 # The .deb for Debian 13, against its Qt: built in release, checked as the suite checks Debian

@@ -265,11 +265,15 @@ DefaultLanguage "bg"
 KEYS = {"Tab": 0xff09, "ShiftTab": 0xfe20, "Down": 0xff54, "Up": 0xff52, "Right": 0xff53,
         "Home": 0xff50,
         "End": 0xff57, "Space": 0x20, "Escape": 0xff1b}
-MODIFIED = {"Alt+C": (64, 54), "Ctrl+Q": (37, 24)}  # the virtual X server's key codes
+MODIFIED = {"Alt+C": (64, 54), "Alt+E": (64, 26), "Ctrl+Q": (37, 24)}  # the virtual X server's key codes
 
 
 class Listener:
     """Orca beside the program, its speech written to a log that the steps read."""
+
+    # How Orca's speech reaches the log, and which of its parts stay off.
+    hook = SPEECH_LOG_HOOK
+    switches = ["-d", "braille", "-d", "main-window"]
 
     def __init__(self, folder, debug_file=None):
         for command, package in SCREEN_READER_PACKAGES.items():
@@ -287,7 +291,7 @@ class Listener:
         os.makedirs(prefs)
         os.makedirs(config)
         with open(os.path.join(prefs, "orca-customizations.py"), "w") as hook:
-            hook.write(SPEECH_LOG_HOOK % self.log)
+            hook.write(self.hook % self.log)
         with open(os.path.join(config, "speechd.conf"), "w") as conf:
             conf.write(SPEECH_SERVER_CONF)
         # A Bulgarian desktop, in a locale made for the run: the screen reader speaks Bulgarian.
@@ -303,7 +307,7 @@ class Listener:
         self.processes = [subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
         self.processes.append(subprocess.Popen(
-            ["orca", "--replace", "-u", prefs, "-d", "braille", "-d", "main-window"]
+            ["orca", "--replace", "-u", prefs] + self.switches
             + (["--debug-file", debug_file] if debug_file else []),
             env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         self.read = 0

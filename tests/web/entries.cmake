@@ -45,3 +45,19 @@ set_tests_properties(web.Display.webkit.Stop PROPERTIES FIXTURES_CLEANUP display
                                                         TIMEOUT ${quick_timeout})
 set_tests_properties(web.Learner.webkit PROPERTIES FIXTURES_REQUIRED display-webkit LABELS web
                                                    TIMEOUT ${long_timeout})
+
+# A blind learner's whole test by keys with the screen reader Orca beside Chromium (with its
+# window) on a virtual X server of the entry's own, as on a Bulgarian desktop. Orca replaces any
+# other Orca of the user's: the entry runs alone.
+set(reader_display ${CMAKE_BINARY_DIR}/displays/screen-reader)
+add_test(NAME web.Display.screen-reader.Start
+         COMMAND bash ${display_script} start x11 ${reader_display} 1280x1024)
+add_test(NAME web.Display.screen-reader.Stop COMMAND bash ${display_script} stop ${reader_display})
+add_test(NAME web.ScreenReaderOrca COMMAND bash ${display_script} run ${reader_display}
+         python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/screen_reader.py ${page})
+set_tests_properties(web.Display.screen-reader.Start PROPERTIES FIXTURES_SETUP display-screen-reader
+                     LABELS web TIMEOUT ${quick_timeout})
+set_tests_properties(web.Display.screen-reader.Stop PROPERTIES
+                     FIXTURES_CLEANUP display-screen-reader LABELS web TIMEOUT ${quick_timeout})
+set_tests_properties(web.ScreenReaderOrca PROPERTIES FIXTURES_REQUIRED display-screen-reader
+                     LABELS web RUN_SERIAL ON TIMEOUT ${session_timeout})
