@@ -21,13 +21,16 @@ const watch = () => {
         }
         return put.apply(this, args);
     };
-    // The program's instance, to ask what its screen reader's mirror has cost.
-    document.addEventListener('DOMContentLoaded', () => {
+    // The program's instance, to ask what its screen reader's mirror has cost: the loader is
+    // wrapped between its script and the next, which the page may start the program from.
+    const watcher = new MutationObserver(() => {
         const load = window.qtLoad;
         if (load) {
+            watcher.disconnect();
             window.qtLoad = async (...args) => { window.kebInstance = await load(...args); return window.kebInstance; };
         }
     });
+    watcher.observe(document, { childList: true, subtree: true });
     // However the program is made (from bytes or streamed), its memory is kept.
     for (const name of ['instantiate', 'instantiateStreaming']) {
         const made = WebAssembly[name];

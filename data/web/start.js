@@ -113,6 +113,8 @@
 
   // The page's own files are kept once the program runs, so that the next visit starts without
   // the server; by then the program is in the browser's cache, and is not fetched again for it.
+  // The keeper reads and checks every file: it waits until the program has drawn its first
+  // frames and the page is idle, so as not to slow the program's start.
   // The keeper's address names the build, so that a new build's keeper is fetched as new however
   // the server answers for the old one.
   const keepForNextVisit = () => {
@@ -121,6 +123,13 @@
       navigator.serviceWorker.register(`service-worker.js?build=${build}`).catch(() => {});
     }
   };
+  const onceStarted = (then) => requestAnimationFrame(() => requestAnimationFrame(() => {
+    if ('requestIdleCallback' in window) {
+      requestIdleCallback(then, { timeout: 3000 });
+    } else {
+      setTimeout(then, 500);
+    }
+  }));
 
   const start = async () => {
     say('Зареждане на KEB…', { bar: true, told: false });
@@ -137,7 +146,7 @@
             status.hidden = true;
             news.textContent = 'KEB е зареден.';
             document.body.dataset.state = 'running';
-            keepForNextVisit();
+            onceStarted(keepForNextVisit);
           },
           onExit: (exit) => {
             if (exit.crashed) {
@@ -155,5 +164,6 @@
         : 'KEB не можа да се зареди. Проверете връзката и опитайте отново.', { restart: true });
     }
   };
-  window.addEventListener('load', start);
+  // The page's body is all there: this script comes last.
+  start();
 })();
