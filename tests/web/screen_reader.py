@@ -1,15 +1,9 @@
 #!/usr/bin/python3
-"""A blind learner's whole test on the page as served, by keys alone, with the screen reader Orca
-beside Chromium (with its window, not headless) on the display's session, as on a Bulgarian
-desktop. After each step, Orca's speech must hold what a sighted learner would see there: every
-Tab stop from the first key after loading, the loading told once and its end, the counter, the
-grade and the marks, the explanation, a slider's colour, and the end of the program with the
-focus on "Започни отново".
+"""A blind learner's whole test by keys on the page as served, with the screen reader Orca beside
+Chromium (with its window) on the display's session, as on a Bulgarian desktop; after each step
+Orca must have said what a sighted learner sees there.
 
-    screen_reader.py DIST
-
-Needs an X display and a session bus in the environment (display_server.sh run), Chromium, node
-and Orca; the accessibility bus is started through the session bus.
+    screen_reader.py DIST      (on display_server.sh run, with Chromium, node and Orca)
 """
 
 import json
@@ -19,7 +13,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "long"))
-from quiz_over_atspi import PATIENCE, Failure, Listener, expect, wait_for  # noqa: E402
+from quiz_over_atspi import Failure, Listener, expect, wait_for  # noqa: E402
 
 SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
                       "serve_page.mjs")
@@ -43,18 +37,15 @@ class Orca(Listener):
     hook = SPEECH_LOG_HOOK
     switches = ["-d", "braille"]
 
-    def heard_since(self, start):
-        return self.spoken()[start:]
-
     def hear_all(self, *words):
         """Waits until each of the words was said since the last step, in any order."""
         start = self.read
         try:
-            wait_for(lambda: all(any(w in line for line in self.heard_since(start)) for w in words),
+            wait_for(lambda: all(any(w in line for line in self.spoken()[start:]) for w in words),
                      "the screen reader to say %r" % (words,))
         except Failure:
             raise Failure("the screen reader did not say all of %r; since the last step it said:\n  %s"
-                          % (words, "\n  ".join(self.heard_since(start)))) from None
+                          % (words, "\n  ".join(self.spoken()[start:]))) from None
         self.last, self.read = start, len(self.spoken())
 
     def step(self, keys, *words):
