@@ -37,6 +37,6 @@ const files = (dir) => fs.readdirSync(at(dir), { withFileTypes: true })
 const build = crypto.createHash('sha256').update(JSON.stringify([version,
     ...files('').filter((name) => name !== 'service-worker.js').map((name) => [name, sha256(name)])]))
     .digest('hex').slice(0, 16);
-fill('index.html', { ...names, VERSION: version, BUILD: build });
+fill('index.html', { ...names, WASM: wasm, VERSION: version, BUILD: build });
 const kept = Object.fromEntries(files('').filter((name) => name !== 'service-worker.js').map((name) => [name, sha256(name)]));
 fill('service-worker.js', { STORE: build, FILES: JSON.stringify(kept, null, 1) });
