@@ -107,7 +107,8 @@ public:
         // made active takes the page's focus for its canvas.
         connect(qGuiApp, &QGuiApplication::focusObjectChanged, this, [this] { queue(); });
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { queue(); });
-        // A window's canvas is named as soon as it is made, before it first takes the focus.
+        // A window's canvas is named as soon as it is made, before it first takes the focus, and
+        // again whenever the window's title changes.
         qApp->installEventFilter(this);
     }
 
@@ -208,12 +209,9 @@ private:
             if (!widget->isVisible() || !window || !window->handle()) {
                 continue;
             }
+            const val container = containerOf(window);
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-            if (!iface) {
-                continue;
-            }
-            const val container = containerOf(window, fromQt(iface->text(QAccessible::Name)));
-            if (container.isUndefined() || container.isNull()) {
+            if (container.isUndefined() || container.isNull() || !iface) {
                 continue;
             }
             hideTheToolkits(container);
@@ -433,21 +431,18 @@ private:
     // the mirror gives it to the control: it bears the window's title, which a screen reader
     // then says, as it says a window's title on the desktop.
     static void nameTheCanvas(const val& canvas, const std::string& title) {
-        const std::string label("aria-label");
-        if (!canvas.isUndefined() &&
-            !canvas.call<val>("getAttribute", label).strictlyEquals(val(title))) {
-            canvas.call<void>("setAttribute", label, title);
+        if (!canvas.isUndefined()) {
+            canvas.call<void>("setAttribute", std::string("aria-label"), title);
         }
     }
 
     // The element where the toolkit keeps a window's accessibility on the page: beside the
     // canvas the window is drawn on, so that the keys pressed on it reach the window.
-    val containerOf(QWindow* window, const std::string& title) {
+    val containerOf(QWindow* window) {
         const val canvas = canvasOf(window);
         if (canvas.isUndefined()) {
             return canvas;
         }
-        nameTheCanvas(canvas, title);
         const val container = canvas["parentElement"].call<val>(
             "querySelector", std::string(":scope > .qt-window-a11y-container"));
         if (container.isNull()) {
