@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -580,6 +581,12 @@ struct Run {
     const char* name;
     content::ContentTable (*content)();
 };
+
+// Names the run in the test's listing; printed byte by byte, its padding and addresses would
+// give the entry a different name at every discovery.
+void PrintTo(const Run& run, std::ostream* out) {
+    *out << run.name;
+}
 
 class RandomLearnerRun : public ::testing::TestWithParam<Run> {};
 
