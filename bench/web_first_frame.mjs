@@ -96,6 +96,9 @@ fs.writeFileSync(path.join(benchFolder, 'first-frame.html'), `<!doctype html><ht
 </body></html>`);
 
 const page = await serve(path.join(build, 'dist'));
+// The same page from a server that sends no compressed copies, as the bench's page is sent: what
+// the page itself costs, apart from the browser's decoding of its brotli copies.
+const uncompressed = await serve(path.join(build, 'dist'), { headers: 'plain' });
 const bench = await serve(benchFolder, { headers: 'bare' });
 // A program file's name as the page is made: NAME.HASH.EXT.
 const named = (name) => {
@@ -104,11 +107,11 @@ const named = (name) => {
 };
 const rows = [];
 try {
-    const times = { served: [], program: [], plain: [] };
+    const times = { served: [], uncompressed: [], program: [], plain: [] };
     let sent = 0;
     let sentAgain = 0;
     for (let i = 0; i < RUNS; i += 1) {
-        for (const [what, url] of [['served', page.url], ['program', `${bench.url}first-frame.html?what=program`], ['plain', `${bench.url}first-frame.html?what=plain`]]) {
+        for (const [what, url] of [['served', page.url], ['uncompressed', uncompressed.url], ['program', `${bench.url}first-frame.html?what=program`], ['plain', `${bench.url}first-frame.html?what=plain`]]) {
             const before = page.sent();
             const run = await firstFrame(url);
             times[what].push(run.ms);
@@ -133,6 +136,8 @@ try {
     rows.push(['the quiz against the plain window', `${fixed(ratio, 2)}x`, `at most 1.1x: ${ratio <= 1.1 ? 'reached' : 'not yet'}`]);
     const served = median(times.served) / median(times.program);
     rows.push(['the page as served against the quiz on the bench\'s bare page', `${fixed(served, 2)}x`, `at most 1.1x: ${served <= 1.1 ? 'reached' : 'not yet'}`]);
+    const own = median(times.uncompressed) / median(times.program);
+    rows.push(['the same, both sent uncompressed: the page\'s own cost', `${fixed(own, 2)}x`, '-']);
     rows.push(['bytes a first visit is sent, the kept copy\'s included (brotli)', `${fixed(sent / 1048576, 2)} MiB`, '-']);
     rows.push(['bytes a later visit is sent', `${fixed(sentAgain / 1024, 1)} KiB`, '-']);
     for (const file of [named('keb.wasm'), named('keb.js')]) {
@@ -151,6 +156,7 @@ try {
     rows.push(['the screen reader\'s mirror through that test: updates of the whole tree, mean time per update', `${mirror.updates}, ${fixed(mirror.ms / Math.max(1, mirror.updates), 2)} ms`, '-']);
 } finally {
     page.close();
+    uncompressed.close();
     bench.close();
 }
 console.log('| measure | measured | goal |\n|---|---|---|');
