@@ -3,6 +3,7 @@
 #include "detail/guarded_accessible.h"
 #include "detail/qt_convert.h"
 #include "detail/steady_palette.h"
+#include "detail/touch_scrolling.h"
 #include "ui/window.h"
 
 #include <QLineEdit>
@@ -41,6 +42,8 @@ QWidget* makeEditor(QWidget* parent, const TextBox::Options& options) {
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         holdSteadyPalette(edit->verticalScrollBar());
+        // A finger scrolls the text by its lines, as it scrolls a list.
+        new TouchScrolling(edit, [edit] { return edit->fontMetrics().lineSpacing(); });
         return edit;
     }
     auto* edit = new LineBox(parent);

@@ -2,6 +2,7 @@
 
 #include "detail/guarded_accessible.h"
 #include "detail/steady_palette.h"
+#include "detail/touch_scrolling.h"
 #include "ui/list_box.h"
 
 #include <QAccessible>
@@ -102,6 +103,10 @@ ListWidget::ListWidget(QWidget* parent, ListBox& owner) : QListWidget(parent), o
     // Every item is one line of the list's font: the view need not measure each of them.
     setUniformItemSizes(true);
     setItemDelegate(new LineDelegate(this));
+    // A finger scrolls the list and taps a row, as on a phone's own lists.
+    new TouchScrolling(this, [this] {
+        return verticalScrollMode() == ScrollPerItem && count() > 0 ? sizeHintForRow(0) : 1;
+    });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection&) {
                 selectionMoved(selected);
