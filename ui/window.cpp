@@ -18,7 +18,22 @@
 #include <QShortcut>
 #include <algorithm>
 
+#if defined(Q_OS_WASM)
+#include "detail/web_page_fit.h"
+#endif
+
 namespace ui {
+
+namespace {
+
+// The page in the browser fits the windows shown to its screen.
+void fitThePage() {
+#if defined(Q_OS_WASM)
+    detail::windowsMayHaveChanged();
+#endif
+}
+
+} // namespace
 
 using namespace detail;
 
@@ -51,6 +66,17 @@ protected:
     void showEvent(QShowEvent* event) override {
         QMainWindow::showEvent(event);
         owner_.frameMayHaveChanged();
+        fitThePage();
+    }
+
+    void hideEvent(QHideEvent* event) override {
+        QMainWindow::hideEvent(event);
+        fitThePage();
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QMainWindow::resizeEvent(event);
+        fitThePage();
     }
 
     void moveEvent(QMoveEvent* event) override {
@@ -113,6 +139,10 @@ Window::Window(const std::string& objectName, WindowStyle style, const Font& fon
     }
     form_->setWindowFlags(flagsFor(style));
     form_->setAttribute(Qt::WA_QuitOnClose, false);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QObject::connect(screen, &QScreen::availableGeometryChanged, form_.get(),
+                         [this] { screenChanged(); });
+    }
 }
 
 Window::~Window() {
@@ -272,14 +302,18 @@ void Window::placeCentred() {
         frame.moveTop(screen.top());
     }
     form_->move(frame.topLeft());
+    placedAt_ = {form_->x(), form_->y()};
 }
 
 // A window left at the system's default place is moved only if its top-left corner would be
 // off the screen's free area.
 void Window::keepTopLeftOnScreen() {
-    if (!canPlaceWindows() || centred_) {
-        return;
+    if (canPlaceWindows() && !centred_) {
+        moveTopLeftOntoScreen();
     }
+}
+
+void Window::moveTopLeftOntoScreen() {
     const QRect screen = availableScreen(form_.get());
     const QRect frame = form_->frameGeometry();
     if (screen.isEmpty() || screen.contains(frame.topLeft())) {
@@ -287,6 +321,20 @@ void Window::keepTopLeftOnScreen() {
     }
     form_->move(std::clamp(frame.left(), screen.left(), screen.right()),
                 std::clamp(frame.top(), screen.top(), screen.bottom()));
+}
+
+// The screen's free area changed (a phone turned, the browser's page resized, a monitor's
+// resolution changed): a window still where it was centred is centred again; one the learner has
+// moved stays, its top-left corner kept on the screen.
+void Window::screenChanged() {
+    if (!canPlaceWindows() || !form_->isVisible()) {
+        return;
+    }
+    if (centred_ && placedAt_ == std::array<int, 2>{form_->x(), form_->y()}) {
+        placeCentred();
+    } else {
+        moveTopLeftOntoScreen();
+    }
 }
 
 void Window::showModeless() {

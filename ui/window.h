@@ -87,12 +87,15 @@ private:
     void fitOuterSize();
     void placeCentred();
     void keepTopLeftOnScreen();
+    void moveTopLeftOntoScreen();
+    void screenChanged();
 
     std::unique_ptr<FormWidget> form_;
     int askedOuterWidth_ = 0;
     int askedOuterHeight_ = 0;
     bool centred_ = false;
-    std::array<int, 4> frame_{}; // left, top, right and bottom, in pixels
+    std::array<int, 2> placedAt_{}; // where the window was last centred
+    std::array<int, 4> frame_{};    // left, top, right and bottom, in pixels
     std::vector<std::unique_ptr<MenuCommand>> menu_;
     detail::News* news_; // belongs to the window's widget
 };

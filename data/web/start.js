@@ -46,6 +46,50 @@
     return;
   }
 
+  // On a screen smaller than the program's windows (a phone's), the page shows them whole,
+  // scaled down as one picture and centred: it is laid out as large as the largest window needs,
+  // and the browser shows it zoomed out to the screen. Nothing in the windows is laid out anew.
+  // The learner pinches to zoom in and pans with two fingers (one finger is the program's), and
+  // the page is fitted again when the phone turns or the page is resized. Where the windows fit,
+  // the page is laid out at the screen's own size, as on a computer.
+  const viewport = document.querySelector('meta[name="viewport"]');
+  const AROUND = 8; // pixels of the page left around a window
+  const MOST_ZOOM = 5;
+  let windows = { width: 0, height: 0 };
+  let fitted = '';
+  const fit = () => {
+    // The screen in the page's pixels at a scale of one, whatever the learner's zoom.
+    const seen = window.visualViewport;
+    const zoom = seen ? seen.scale : 1;
+    const width = Math.round((seen ? seen.width : innerWidth) * zoom);
+    const height = Math.round((seen ? seen.height : innerHeight) * zoom);
+    const below = parseFloat(getComputedStyle(screen).bottom) || 0;
+    const scale = windows.width > 0 ? Math.min(1, width / (windows.width + 2 * AROUND),
+      height / (windows.height + 2 * AROUND + below)) : 1;
+    const wanted = scale < 1 ? `width=${Math.ceil(width / scale)}, initial-scale=${scale.toFixed(4)}` : '';
+    if (wanted === fitted) {
+      return;
+    }
+    fitted = wanted;
+    if (!wanted) {
+      viewport.content = 'width=device-width, initial-scale=1';
+      return;
+    }
+    // The whole at once: the learner's zoom is let go for the new fit, then given back.
+    viewport.content = `${wanted}, minimum-scale=${scale.toFixed(4)}, maximum-scale=${scale.toFixed(4)}`;
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      if (fitted === wanted) {
+        viewport.content = `${wanted}, minimum-scale=${scale.toFixed(4)}, maximum-scale=${MOST_ZOOM}`;
+      }
+    }));
+  };
+  window.addEventListener('keb-windows', (event) => {
+    windows = event.detail;
+    fit();
+  });
+  window.addEventListener('resize', fit);
+  window.visualViewport?.addEventListener('resize', fit);
+
   const ended = () => {
     screen.hidden = true;
     say('Програмата KEB приключи.', { restart: true });
