@@ -26,6 +26,14 @@ foreach(case mouse keys touch places kept-gone kept-error kept-portal kept-stall
 endforeach()
 # The two whole tests read many screenshots: one at a time beside the others.
 set_tests_properties(web.Learner.mouse web.Learner.keys PROPERTIES RUN_SERIAL ON)
+# A learner on phones and tablets, upright and turned, by taps and swipes alone: every screen of
+# tests/web/phone.mjs in turn, and a phone turned in the middle of a test.
+foreach(case screens turn)
+    add_test(NAME web.Phone.${case} COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/web/phone.mjs ${case}
+                                            ${page} ${screenshots})
+    set_tests_properties(web.Phone.${case} PROPERTIES LABELS web RUN_SERIAL ON
+        ENVIRONMENT KEB_WEB_DRIVER=${CMAKE_BINARY_DIR}/driver TIMEOUT ${session_timeout})
+endforeach()
 # A blind learner's whole test by keys, with the browser's accessibility tree read at every step.
 add_test(NAME web.Heard COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/web/heard.mjs ${page} ${screenshots})
 set_tests_properties(web.Heard PROPERTIES LABELS web RUN_SERIAL ON

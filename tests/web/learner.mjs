@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { check, finish, launch, launchWebKit, PATIENCE, same, Screen, serve, waitFor } from './page.mjs';
+import { check, finish, launch, launchWebKit, PATIENCE, same, Screen, serve, sortedContent, waitFor } from './page.mjs';
 
 const [which, dist, shots] = process.argv.slice(2);
 Screen.folder = path.join(shots, which);
@@ -23,20 +23,14 @@ const SCREEN = { width: 1280, height: 800 };
 // Windows-1251 bytes), the first pair right (the first state and the fifth capital), then the
 // first phrase of each list 38 times.
 function expectedScore() {
-    const source = fs.readFileSync(new URL('../../content/builtin_content.cpp', import.meta.url), 'utf8');
-    const pairs = [...source.matchAll(/\{"([^"]*)", "([^"]*)"\}/g)].map((m) => [m[1], m[2]]);
-    const capitalOf = new Map(pairs);
-    const cp1251 = (t) => [...t].map((c) => { const u = c.codePointAt(0); return u >= 0x410 && u <= 0x44f ? u - 0x410 + 0xc0 : u; });
-    const order = (a, b) => { const x = cp1251(a), y = cp1251(b); for (let i = 0; i < Math.min(x.length, y.length); i += 1) { if (x[i] !== y[i]) return x[i] - y[i]; } return x.length - y.length; };
-    const states = [...capitalOf.keys()].sort(order);
-    const capitals = [...capitalOf.values()].sort(order);
+    const { capitalOf, states, capitals } = sortedContent();
     let right = 0;
     for (let k = 0; k < 39; k += 1) {
         const state = states.shift();
         const capital = capitals.splice(k === 0 ? 4 : 0, 1)[0];
         right += capitalOf.get(state) === capital ? 1 : 0;
     }
-    const percent = (100 * right) / pairs.length;
+    const percent = (100 * right) / capitalOf.size;
     const whole = Math.floor(percent);
     return percent - whole === 0.5 ? (whole % 2 ? whole + 1 : whole) : Math.round(percent);
 }

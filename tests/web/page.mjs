@@ -144,6 +144,15 @@ export class Screen {
     }
 }
 
+// The content's pairs, and each list as the program sorts it (by its Windows-1251 bytes).
+export function sortedContent() {
+    const source = fs.readFileSync(new URL('../../content/builtin_content.cpp', import.meta.url), 'utf8');
+    const pairs = [...source.matchAll(/\{"([^"]*)", "([^"]*)"\}/g)].map((m) => [m[1], m[2]]);
+    const cp1251 = (t) => [...t].map((c) => { const u = c.codePointAt(0); return u >= 0x410 && u <= 0x44f ? u - 0x410 + 0xc0 : u; });
+    const order = (a, b) => { const x = cp1251(a), y = cp1251(b); for (let i = 0; i < Math.min(x.length, y.length); i += 1) { if (x[i] !== y[i]) return x[i] - y[i]; } return x.length - y.length; };
+    return { capitalOf: new Map(pairs), states: pairs.map((p) => p[0]).sort(order), capitals: pairs.map((p) => p[1]).sort(order) };
+}
+
 export const same = (a, b) => a && b && a.every((v, i) => v === b[i]);
 
 // Asks again until the probe gives something, or the patience is spent; gives the last answer.
