@@ -43,11 +43,24 @@ const watch = () => {
     }
 };
 
-async function firstFrame(url) {
+// A phone's first visit: 390 x 844 at a pixel ratio of 3, over a line of 10 Mbit/s with a
+// round trip of 40 ms, and a CPU four times slower than this machine's.
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+async function onAPhone(page) {
+    const client = await page.createCDPSession();
+    await client.send('Network.enable');
+    await client.send('Network.emulateNetworkConditions', { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 });
+    await client.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+}
+
+async function firstFrame(url, phone = false) {
     const browser = await launch();
     try {
         const page = await browser.newPage();
-        await page.setViewport({ width: 1280, height: 800 });
+        await page.setViewport(phone ? PHONE : { width: 1280, height: 800 });
+        if (phone) {
+            await onAPhone(page);
+        }
         await page.evaluateOnNewDocument(watch);
         await page.goto(url);
         const ms = await waitFor(() => page.evaluate(() => window.kebFirstFrame ?? null));
@@ -107,13 +120,13 @@ const named = (name) => {
 };
 const rows = [];
 try {
-    const times = { served: [], uncompressed: [], program: [], plain: [] };
+    const times = { served: [], uncompressed: [], program: [], plain: [], phone: [] };
     let sent = 0;
     let sentAgain = 0;
     for (let i = 0; i < RUNS; i += 1) {
-        for (const [what, url] of [['served', page.url], ['uncompressed', uncompressed.url], ['program', `${bench.url}first-frame.html?what=program`], ['plain', `${bench.url}first-frame.html?what=plain`]]) {
+        for (const [what, url] of [['served', page.url], ['uncompressed', uncompressed.url], ['program', `${bench.url}first-frame.html?what=program`], ['plain', `${bench.url}first-frame.html?what=plain`], ['phone', page.url]]) {
             const before = page.sent();
-            const run = await firstFrame(url);
+            const run = await firstFrame(url, what === 'phone');
             times[what].push(run.ms);
             // Every byte of the first visit: the page's, and what its keeper fetches to keep.
             if (what === 'served') {
@@ -138,6 +151,8 @@ try {
     rows.push(['the page as served against the quiz on the bench\'s bare page', `${fixed(served, 2)}x`, `at most 1.1x: ${served <= 1.1 ? 'reached' : 'not yet'}`]);
     const own = median(times.uncompressed) / median(times.program);
     rows.push(['the same, both sent uncompressed: the page\'s own cost', `${fixed(own, 2)}x`, '-']);
+    const phone = median(times.phone);
+    rows.push(['a phone\'s first visit (390 x 844 at 3, 10 Mbit/s, 40 ms round trip, CPU 4x slower): navigation to the first frame', `median ${fixed(phone)} ms, min ${fixed(Math.min(...times.phone))} ms`, `at most 6 s: ${phone <= 6000 ? 'reached' : 'not yet'}`]);
     rows.push(['bytes a first visit is sent, the kept copy\'s included (brotli)', `${fixed(sent / 1048576, 2)} MiB`, '-']);
     rows.push(['bytes a later visit is sent', `${fixed(sentAgain / 1024, 1)} KiB`, '-']);
     for (const file of [named('keb.wasm'), named('keb.js')]) {
