@@ -69,7 +69,7 @@ TEST(Touch, TapsSwipesFlicksAndLongPresses) {
     const int tapped = capitals->indexAt(QPoint(2, 2)).row() + 1;
     tap(view, row(capitals, tapped));
     EXPECT_EQ(test::selectedRowOf(capitals), tapped);
-    EXPECT_TRUE(capitals->hasFocus());
+    EXPECT_EQ(quiz.window()->focusWidget(), capitals); // as a click gives it
     QWidget* choose = test::childIn(quiz.window(), "Uprawl_0");
     tap(choose, choose->rect().center());
     EXPECT_TRUE(quiz.label().contains("49")) << test::fromQ(quiz.label());
