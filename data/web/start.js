@@ -52,15 +52,20 @@
   // The learner pinches to zoom in and pans with two fingers (one finger is the program's), and
   // the page is fitted again when the phone turns or the page is resized. Where the windows fit,
   // the page is laid out at the screen's own size, as on a computer.
+  // The page is fitted from the start to the quiz window as the page first shows it (its design
+  // size, with the frame and caption the toolkit draws), so that the first frame is drawn fitted,
+  // and then to the sizes the program tells. The page's own messages keep their size on the
+  // screen, however the page is zoomed.
   const viewport = document.querySelector('meta[name="viewport"]');
   const AROUND = 8; // pixels of the page left around a window
   const MOST_ZOOM = 5;
-  let windows = { width: 0, height: 0 };
+  let windows = { width: 750, height: 520 };
   let fitted = '';
   const fit = () => {
     // The screen in the page's pixels at a scale of one, whatever the learner's zoom.
     const seen = window.visualViewport;
     const zoom = seen ? seen.scale : 1;
+    document.documentElement.style.setProperty('--zoom', zoom);
     const width = Math.round((seen ? seen.width : innerWidth) * zoom);
     const height = Math.round((seen ? seen.height : innerHeight) * zoom);
     const below = parseFloat(getComputedStyle(screen).bottom) || 0;
@@ -89,6 +94,7 @@
   });
   window.addEventListener('resize', fit);
   window.visualViewport?.addEventListener('resize', fit);
+  fit();
 
   const ended = () => {
     screen.hidden = true;
