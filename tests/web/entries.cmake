@@ -7,11 +7,13 @@ gtest_discover_tests(keb_pure_tests TEST_PREFIX web. ${discovery}
 
 # The program runs on the page's turns: it cannot wait inside one for what the browser does only
 # between two. So the tests that wait for a window to be exposed, for a pop-up menu's own event
-# loop, or for a press to come up on a later turn stay out (see the README).
+# loop, or for a press to come up on a later turn stay out (see the README), and so do a finger's
+# swipes, flicks and long presses, which the learner on a phone takes on the page itself
+# (web.Phone.*).
 set_target_properties(keb_tests PROPERTIES CROSSCOMPILING_EMULATOR
     "/usr/bin/node;${CMAKE_CURRENT_SOURCE_DIR}/web/run_in_chromium.mjs")
 gtest_discover_tests(keb_tests TEST_PREFIX web.browser. ${discovery}
-    TEST_FILTER -StartUp.OuterWidth*:Menu.ContextMenus*:AccessibleQuiz.AWholeTest*:RandomLearner*
+    TEST_FILTER -StartUp.OuterWidth*:Menu.ContextMenus*:AccessibleQuiz.AWholeTest*:RandomLearner*:Touch.*
     PROPERTIES LABELS web ENVIRONMENT KEB_WEB_DRIVER=${CMAKE_BINARY_DIR}/driver
                TIMEOUT ${quick_timeout})
 

@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { check, finish, launch, launchWebKit, PATIENCE, same, Screen, serve, sortedContent, waitFor } from './page.mjs';
+import { check, launch, launchWebKit, PATIENCE, runCase, same, Screen, serve, sortedContent, waitFor } from './page.mjs';
 
 const [which, dist, shots] = process.argv.slice(2);
 Screen.folder = path.join(shots, which);
@@ -400,8 +400,7 @@ async function exit(browser, url) {
 
 const server = await serve(path.resolve(dist), { headers: which.startsWith('kept') ? 'plain' : 'school' });
 const browser = which === 'webkit' ? await launchWebKit() : await launch({ browser: which === 'firefox' ? 'firefox' : 'chrome' });
-const timer = setTimeout(() => { console.error('the case took too long'); process.exit(1); }, 10 * PATIENCE);
-try {
+await runCase(which, { browser, server }, async () => {
     const url = server.url;
     const cases = {
         mouse: async () => { const q = await openQuiz(browser, url); await byMouse(q.page, q); },
@@ -419,11 +418,4 @@ try {
         exit: () => exit(browser, url),
     };
     await cases[which]();
-} catch (error) {
-    check(`the ${which} case ran to its end`, false, String(error?.stack ?? error));
-} finally {
-    clearTimeout(timer);
-    await browser.close();
-    server.close();
-}
-finish();
+});

@@ -31,6 +31,22 @@ export function finish() {
     process.exitCode = failures ? 1 : 0;
 }
 
+// Runs a script's case to its end, whatever it throws, within the time it may take; then closes
+// the browser and the server and says how the checks went.
+export async function runCase(which, { browser, server, most = 10 * PATIENCE }, run) {
+    const timer = setTimeout(() => { console.error('the case took too long'); process.exit(1); }, most);
+    try {
+        await run();
+    } catch (error) {
+        check(`the ${which} case ran to its end`, false, String(error?.stack ?? error));
+    } finally {
+        clearTimeout(timer);
+        await browser.close();
+        server.close();
+    }
+    finish();
+}
+
 export { readmePolicy, serve } from '../../scripts/serve_page.mjs';
 
 // Debian's browser, headless, with a profile of its own that goes with it.

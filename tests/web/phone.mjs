@@ -3,7 +3,7 @@
 //   node phone.mjs screens|turn DIST SCREENSHOTS
 import fs from 'node:fs';
 import path from 'node:path';
-import { check, finish, launch, PATIENCE, same, Screen, serve, sortedContent, waitFor } from './page.mjs';
+import { check, launch, PATIENCE, runCase, same, Screen, serve, sortedContent, waitFor } from './page.mjs';
 
 const [which, dist, shots] = process.argv.slice(2);
 const SCREENS = [[360, 640, 2], [390, 844, 3], [844, 390, 3], [768, 1024, 2], [1024, 768, 2]]
@@ -26,10 +26,14 @@ const inView = ({ view: [x, y, w, h] }, [l, t, r, b]) => l >= x - 0.5 && t >= y 
 // finger taps it (the page's pixels) and where the screenshot has it (the device's).
 async function quizView(page, label) {
     const dpr = page.viewport().deviceScaleFactor;
+    // At rest: the same places before and after a screenshot that shows "Избрах" in its window.
     const seen = await waitFor(async () => {
         const f = await frames(page);
         const s = f.windows.length && f.windows.every((w) => inView(f, w.box)) ? await Screen.of(page, `${label}-start`) : null;
-        return s?.box(ORANGE) ? { f, s } : null;
+        const orange = s?.box(ORANGE)?.map((v, i) => v / (f.view[4] * dpr) + f.view[i % 2]);
+        const [left, top] = f.windows[0]?.box ?? [];
+        const still = JSON.stringify(f) === JSON.stringify(await frames(page));
+        return still && orange && Math.abs(orange[0] - left - 85) < 10 && Math.abs(orange[1] - top - 330) < 30 ? { f, s } : null;
     });
     check(`${label}: the quiz window lies whole inside the visible page`, !!seen, await frames(page));
     const [sx, sy, , , zoom] = seen.f.view;
@@ -68,8 +72,10 @@ async function boxesOverControls(page, view, label) {
     const { nodes } = await client.send('Accessibility.getFullAXTree');
     const box = async (role, name) => {
         const node = nodes.find((n) => n.role?.value === role && (n.name?.value ?? '').trim() === name.trim());
-        const quad = node ? (await client.send('DOM.getContentQuads', { backendNodeId: node.backendDOMNodeId })).quads[0] : null;
-        return quad && [quad[0], quad[1], quad[4], quad[5]];
+        // Its element's box in the page's pixels (the protocol's quads follow the zoom as it is drawn).
+        const { object } = node ? await client.send('DOM.resolveNode', { backendNodeId: node.backendDOMNodeId }) : {};
+        return object && (await client.send('Runtime.callFunctionOn', { objectId: object.objectId, returnByValue: true,
+            functionDeclaration: 'function () { const r = this.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; }' })).result.value;
     };
     const button = await box('button', 'Избрах');
     const orange = (await Screen.of(page, `${label}-boxes`)).box(ORANGE);
@@ -183,14 +189,4 @@ Screen.folder = path.join(shots, `phone-${which}`);
 fs.mkdirSync(Screen.folder, { recursive: true });
 const server = await serve(path.resolve(dist));
 const browser = await launch();
-const timer = setTimeout(() => { console.error('the case took too long'); process.exit(1); }, 15 * PATIENCE);
-try {
-    await { screens, turn }[which](browser, server.url);
-} catch (error) {
-    check(`the ${which} case ran to its end`, false, String(error?.stack ?? error));
-} finally {
-    clearTimeout(timer);
-    await browser.close();
-    server.close();
-}
-finish();
+await runCase(which, { browser, server, most: 15 * PATIENCE }, () => ({ screens, turn })[which](browser, server.url));
