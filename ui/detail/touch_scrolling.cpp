@@ -16,9 +16,10 @@
 namespace ui::detail {
 
 TouchScrolling::TouchScrolling(QAbstractScrollArea* area, std::function<int()> pixelsPerStep)
-    : QObject(area), area_(area), pixelsPerStep_(std::move(pixelsPerStep)) {
-    area_->viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
-    area_->viewport()->installEventFilter(this);
+    : QObject(area), area_(area), viewport_(area->viewport()),
+      pixelsPerStep_(std::move(pixelsPerStep)) {
+    viewport_->setAttribute(Qt::WA_AcceptTouchEvents);
+    viewport_->installEventFilter(this);
     hold_.setSingleShot(true);
     hold_.setInterval(QGuiApplication::styleHints()->mousePressAndHoldInterval());
     connect(&hold_, &QTimer::timeout, this, [this] { held(); });
@@ -32,21 +33,26 @@ TouchScrolling::TouchScrolling(QAbstractScrollArea* area, std::function<int()> p
     scroller->setScrollerProperties(properties);
 }
 
+// Only the touches are looked at: the viewport also hears its area's own end, when the area is
+// no longer whole.
 bool TouchScrolling::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != area_->viewport()) {
-        return false;
-    }
     switch (event->type()) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
         break;
     case QEvent::TouchCancel:
+        if (watched != viewport_) {
+            return false;
+        }
         tracking_ = false;
         hold_.stop();
         QScroller::scroller(this)->stop();
         return true;
     default:
+        return false;
+    }
+    if (watched != viewport_) {
         return false;
     }
     auto* touch = static_cast<QTouchEvent*>(event);
@@ -101,7 +107,7 @@ bool TouchScrolling::event(QEvent* event) {
     QScrollBar* bar = area_->verticalScrollBar();
     if (event->type() == QEvent::ScrollPrepare) {
         auto* prepare = static_cast<QScrollPrepareEvent*>(event);
-        prepare->setViewportSize(QSizeF(area_->viewport()->size()));
+        prepare->setViewportSize(QSizeF(viewport_->size()));
         prepare->setContentPosRange(
             QRectF(0, bar->minimum() * unit, 0, (bar->maximum() - bar->minimum()) * unit));
         prepare->setContentPos(QPointF(0, bar->value() * unit));
@@ -127,7 +133,7 @@ void TouchScrolling::held() {
 
 // A click as the mouse makes it, with the focus it gives.
 void TouchScrolling::clickAt(Qt::MouseButton button, QPointF at) {
-    QPointer<QWidget> viewport = area_->viewport();
+    QPointer<QWidget> viewport = viewport_;
     if (area_->focusPolicy() & Qt::ClickFocus) {
         area_->setFocus(Qt::MouseFocusReason);
     }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAbstractScrollArea;
+class QWidget;
 
 namespace ui::detail {
 
@@ -33,6 +34,7 @@ private:
     void held();
 
     QAbstractScrollArea* area_;
+    QWidget* viewport_; // kept apart: it is still heard while the area is being taken down
     std::function<int()> pixelsPerStep_;
     QTimer hold_;
     QPointF start_;
